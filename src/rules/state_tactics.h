@@ -1,0 +1,10 @@
+#pragma once
+// Scalars and small tables of the tactics part of the engine kept in GameState.
+// Everything here is plain data; resetGame sets the whole struct to its defaults (0).
+
+namespace rules {
+
+struct TacticsScalars {
+};
+
+}  // namespace rules
