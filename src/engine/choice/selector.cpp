@@ -56,8 +56,8 @@ void atariGenerators(GameState& g, int o, int m) {
 // The root's assessment of the position before the move, with its trace lines.
 void rootAssessment(GameState& g) {
     scoreEstimate(g);
-    g.blackScore += g.analysis.blackBonus;
-    g.whiteScore += g.analysis.whiteBonus;
+    g.blackScore += g.tactics.blackAssessBonus;
+    g.whiteScore += g.tactics.whiteAssessBonus;
     const int margin = g.computerIsBlack ? g.blackScore - g.whiteScore : g.whiteScore - g.blackScore;
     g.assessedMargin = g.choice.rawMargin = margin;
     g.screen->appendTrace("前局面形勢");
