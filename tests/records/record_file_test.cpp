@@ -287,7 +287,7 @@ TEST_F(RecordTest, OnlyTheFirst2999BytesAreReadAndTheUserIsTold) {
     sgf += ")";
     writeSgf(file(), sgf);
     ASSERT_EQ(readRecord(*g, file()), 1);
-    const int inside = static_cast<int>((2999 - sgf.find(";B[") - 2) / 6);  // CR LF counts as one byte
+    const int inside = static_cast<int>((2999 - sgf.find(";B[")) / 6);  // CR LF counts as one byte
     EXPECT_EQ(g->recordLength, inside);
     EXPECT_LT(g->recordLength, 30);
     ASSERT_EQ(screen.notices.size(), 1u);
