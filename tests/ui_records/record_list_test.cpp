@@ -49,6 +49,7 @@ TEST_F(RecordListTest, ListHasSeparatorsAndDeletingRenumbers) {
     EXPECT_TRUE(form.ListBox1->item(3)->text().startsWith(QStringLiteral("  2  * 2024/05/03  * 黒 二郎")));
     EXPECT_EQ(form.ListBox1->currentRow(), 5);
     EXPECT_EQ(form.Edit1->text(), QStringLiteral("棋譜総数 = 3"));
+    form.grab().save("record_list.png");  // kept beside the test for a look
 
     form.ListBox1->setCurrentRow(2);  // a separator
     form.deleteRecord();

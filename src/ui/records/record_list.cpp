@@ -9,6 +9,14 @@
 namespace ui {
 namespace {
 
+// The list font: the fixed-pitch Gothic face, sized so that a 92-character separator
+// fits the 600-pixel list (size 11 against the computer, 12 otherwise).
+QFont listFont(int playMode) {
+    QFont font("IPAGothic");
+    font.setPixelSize(playMode == 1 ? 12 : 13);
+    return font;
+}
+
 QString fromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // Draws an item's text in blue at the top-left of its rectangle, clipped to it.
@@ -49,7 +57,7 @@ Form3::Form3(platform::Screen& screen, std::filesystem::path base, QWidget* pare
     ListBox1->setObjectName("ListBox1");
     ListBox1->setGeometry(16, 15, 600, 362);
     ListBox1->setItemDelegate(new RecordItemDelegate(ListBox1));
-    ListBox1->setFont(QFont("IPAGothic", 12));
+    ListBox1->setFont(listFont(0));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
     Edit1->setReadOnly(true);
@@ -182,7 +190,7 @@ void Form3::listClicked() {
 }
 
 void Form3::showEvent(QShowEvent* event) {
-    ListBox1->setFont(QFont("IPAGothic", playMode_ == 1 ? 11 : 12));
+    ListBox1->setFont(listFont(playMode_));
     ListBox1->setGeometry(16, 15, 600, 362);
     QDialog::showEvent(event);
 }
