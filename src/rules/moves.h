@@ -22,8 +22,9 @@ bool isPlayable(const GameState& g, Point p);
 // Plays chosenMove for black / white, with drawing, captures and relabelling.
 void playBlack(GameState& g);
 void playWhite(GameState& g);
-// Plays chosenMove for colour c.
-void playColour(GameState& g, int c);
+// Plays chosenMove for colour c. Refuses (returns false, nothing changes) only when the
+// move list or the capture log is full.
+bool playColour(GameState& g, int c);
 
 // Captures around the last move, relabels, and marks suicide points for colour a to move.
 void afterMove(GameState& g, int a, int b);
@@ -63,5 +64,12 @@ int moveNumberAt(const GameState& g, Point p);
 
 // Draws the stone of move list entry p plain (with its number when numbers are shown).
 void redrawPlain(GameState& g, Point p);
+
+}  // namespace rules
+
+namespace rules {
+
+// A clock reading as shown in the clock fields: "  h: m: s" (3,725,000 ms → "  1: 2: 5").
+std::string formatClock(int ms);
 
 }  // namespace rules
