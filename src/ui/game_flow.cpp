@@ -326,7 +326,6 @@ void GameFlow::takeBackCommand() {
 void GameFlow::resignCommand() {
     if (g_.boardBusy == 1 || g_.moveCount == 0 || inputLocked()) return;
     if (!(g_.playMode == 1 || g_.playMode == 3) || g_.endPhase != 0 || g_.placingHandicap == 1) return;
-    g_.screen->playClick();
     rules::resignTexts(g_);
     if (writer_ && g_.recordSaved == 0) {
         const int answer = askToSave();
