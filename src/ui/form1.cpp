@@ -12,14 +12,15 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <filesystem>
 
 #include "rules/moves.h"
 #include "ui/board_canvas.h"
 #include "ui/board_painter.h"
 #include "ui/click_sound.h"
 #include "ui/form2.h"
-#include "ui/form3.h"
-#include "ui/form4.h"
+#include "ui/records/preview_board.h"
+#include "ui/records/record_list.h"
 #include "ui/form5.h"
 #include "ui/game_flow.h"
 #include "ui/pixels.h"
@@ -87,8 +88,7 @@ Form1::Form1(const QString& programPath) : QMainWindow(nullptr) {
     screen_ = std::make_unique<QtScreen>(*this, *sound_);
     g_->screen = screen_.get();
     form2_ = std::make_unique<Form2>(*g_);
-    form3_ = std::make_unique<Form3>();
-    form4_ = std::make_unique<Form4>();
+    form3_ = std::make_unique<Form3>(*screen_, std::filesystem::current_path());
     form5_ = std::make_unique<Form5>();
     flow_ = std::make_unique<GameFlow>(*this, *g_);
     connectCommands();
@@ -97,6 +97,8 @@ Form1::Form1(const QString& programPath) : QMainWindow(nullptr) {
     if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - QPoint(320, 240));
     client_->setFocus();
 }
+
+Form4& Form1::form4() { return *form3_->form4; }
 
 Form1::~Form1() { g_->screen = &platform::silentScreen(); }
 

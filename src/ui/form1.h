@@ -38,7 +38,7 @@ public:
     QtScreen& screen() { return *screen_; }
     Form2& form2() { return *form2_; }
     Form3& form3() { return *form3_; }
-    Form4& form4() { return *form4_; }
+    Form4& form4();
     Form5& form5() { return *form5_; }
     QWidget* client() const { return client_; }
 
@@ -84,7 +84,6 @@ private:
     std::unique_ptr<QtScreen> screen_;
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;
-    std::unique_ptr<Form4> form4_;
     std::unique_ptr<Form5> form5_;
     std::unique_ptr<GameFlow> flow_;
     QWidget* client_ = nullptr;

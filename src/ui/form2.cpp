@@ -45,7 +45,7 @@ Form2::Form2(const rules::GameState& g, QWidget* parent) : QDialog(parent) {
     setStyleSheet("QDialog#Form2 { background: #c0c0c0; }"
                   "QFrame#Panel1, QFrame#Panel2, QFrame#Panel3, QFrame#Panel4, QFrame#Panel5, QFrame#Panel6"
                   " { background: rgba(255,255,255,110); border: 1px solid #a08a60; border-radius: 4px; }"
-                  "QLabel, QRadioButton { color: #302010; background: transparent; }"
+                  "QLabel { color: #302010; background: transparent; }"
                   "QLineEdit { background: white; border: 1px solid #a08a60; padding: 1px 3px; }");
     Image1 = new QLabel(this);
     Image1->setObjectName("Image1");
@@ -60,6 +60,9 @@ Form2::Form2(const rules::GameState& g, QWidget* parent) : QDialog(parent) {
     BitBtn2 = makeButton(this, "BitBtn2", "キャンセル", QRect(328, 330, 123, 38));
     for (QPushButton* b : {BitBtn1, BitBtn2}) b->setFocusPolicy(Qt::StrongFocus);
     connectHandlers();
+    for (QWidget* child : findChildren<QWidget*>()) child->setFont(font());
+    ListBox1->setFont(minchoFont(12));
+    Label6->setFont(minchoFont(12));
 }
 
 void Form2::buildGameType() {
@@ -90,7 +93,7 @@ void Form2::buildOpponentPanels(const rules::GameState& g) {
     RadioButton3 = makeRadio(Panel2, "RadioButton3", "電脳が黒番", QRect(14, 10, 160, 24));
     RadioButton4 = makeRadio(Panel2, "RadioButton4", "電脳が白番", QRect(14, 36, 160, 24));
     RadioButton4->setChecked(true);
-    Label6 = makeLabel(Panel2, "Label6", QString(), QRect(10, 70, 176, 24));
+    Label6 = makeLabel(Panel2, "Label6", QString(), QRect(8, 70, 180, 24));
     Label6->setStyleSheet("color: #1030a0; background: transparent;");
     Label6->setCursor(Qt::PointingHandCursor);
     setLevelLine(g.lookAheadLevel);
