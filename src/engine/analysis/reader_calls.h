@@ -1,0 +1,3 @@
+#pragma once
+// The tactical reader's answers the analysis asks for.
+#include "engine/tactics/reading.h"
