@@ -10,11 +10,6 @@ namespace {
 
 constexpr int kDead = -10;  // a stone status below this counts as dead
 
-bool isDead(const GameState& g, Point p) { return isStone(g.board[p]) && g.pointStatus[p] < kDead; }
-
-// Digit test of an unsettled code: above 2000 with a last digit below 3.
-bool isUnsettledCode(int code) { return code > 2000 && code % 10 < 3; }
-
 void clearScratch(Grid& grid) { std::fill(grid.begin(), grid.begin() + kClearCells, 0); }
 
 // ---- the shape tests of small strings ----

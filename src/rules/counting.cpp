@@ -37,6 +37,14 @@ bool territoryFill(GameState& g, Point q, int enemy, int& count) {
     return true;
 }
 
+// Marks the rest of a region whose fill failed, so that no later fill counts a part
+// of it for one side (a region touching both colours belongs to nobody).
+void markFailedRegion(GameState& g, Point q) {
+    g.regionMark[q] = 2;
+    for (int d : kOrthogonal)
+        if (g.board[q + d] == EMPTY && g.regionMark[q + d] != 2) markFailedRegion(g, q + d);
+}
+
 }  // namespace
 
 int removeDeadStringAt(GameState& g, Point p) {
@@ -78,6 +86,7 @@ void countTerritory(GameState& g) {
             if (g.board[n] != EMPTY || g.regionMark[n] != 0) continue;
             int count = 0;
             if (territoryFill(g, n, enemy, count)) (own == WHITE ? g.whiteScore : g.blackScore) += count;
+            else markFailedRegion(g, n);
         }
     });
     std::fill(g.regionMark.begin(), g.regionMark.begin() + kClearCells, 0);
