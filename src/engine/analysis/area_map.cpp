@@ -179,14 +179,18 @@ void knightsMove(const Side& k, Point s, EdgeFrame fr) {
     k.claim(at(1, 1));
 }
 
-// Group 7: a stone on the second to fourth line owns the points straight down to the
-// edge when they and the points beside them hold no stone.
+// Group 7: a fourth-line stone with an opponent stone two columns to its side (so the
+// fourth-line claim does not apply) still owns the two points straight in front of it
+// when they and the points beside them are empty.
 void centreClaim(const Side& k, Point s, EdgeFrame fr) {
-    const int line = lineToward(k.g, s, fr.f);
-    if (line < 2 || line > 4) return;
-    for (int fw = 1; fw < line; ++fw)
-        if (!k.empty(fr.at(s, fw, 0)) || k.theirs(fr.at(s, fw, -1)) || k.theirs(fr.at(s, fw, 1))) return;
-    for (int fw = 1; fw < line; ++fw) k.claim(fr.at(s, fw, 0));
+    if (lineToward(k.g, s, fr.f) != 4) return;
+    auto at = [&](int fw, int rt) { return fr.at(s, fw, rt); };
+    const bool opponentNear = k.theirs(at(1, -2)) || k.theirs(at(1, 2)) || k.theirs(at(2, -2)) || k.theirs(at(2, 2));
+    if (!opponentNear) return;
+    for (Point p : {at(1, 0), at(2, 0), at(1, -1), at(1, 1), at(2, -1), at(2, 1)})
+        if (!k.empty(p)) return;
+    k.claim(at(1, 0));
+    k.claim(at(2, 0));
 }
 
 // Group 8: a centre stone facing a wide empty area (three rows of three points) claims

@@ -271,9 +271,18 @@ int threePointEye(EyeSpace& e) {
 }
 
 // Straight, bent and zigzag fours: two eyes whatever the opponent does, unless the wall
-// is in atari (nothing certain) or the outside spoils two corners (one eye).
+// is in atari (nothing certain) or the outside spoils two corners (one eye). The bent
+// four whose bend is the corner point itself is the exception: the opponent's play
+// inside leaves at best a ko, so it counts as one eye.
 int fourPointChain(const EyeSpace& e) {
     if (e.wallInAtari()) return 0;
+    for (int i = 0; i < e.size; ++i) {
+        const Point p = e.pts[i];
+        if (e.g.rowEdgeDist[p] != 1 || e.g.colEdgeDist[p] != 1) continue;
+        int inside = 0;
+        for (int d : kOrthogonal) inside += e.inSpace(p + d) ? 1 : 0;
+        if (inside == 2) return 2;
+    }
     int damage = 0;
     for (int i = 0; i < e.size; ++i) damage += e.damageAt(e.pts[i]);
     return damage >= 2 ? 2 : 4;
