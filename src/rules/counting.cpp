@@ -135,9 +135,9 @@ void finishCount(GameState& g, bool againstComputer,
 
 void showCount(GameState& g) {
     std::string line = "黒地 =" + std::to_string(g.blackScore);
-    if (g.analysis.blackBonus != 0) line += " [+" + std::to_string(g.analysis.blackBonus) + "]";
+    if (g.tactics.blackAssessBonus != 0) line += " [+" + std::to_string(g.tactics.blackAssessBonus) + "]";
     line += "  白地 =" + std::to_string(g.whiteScore);
-    if (g.analysis.whiteBonus != 0) line += " [+" + std::to_string(g.analysis.whiteBonus) + "]";
+    if (g.tactics.whiteAssessBonus != 0) line += " [+" + std::to_string(g.tactics.whiteAssessBonus) + "]";
     g.screen->setText("Label11", line);
     g.assessedMargin = g.blackScore - g.whiteScore;
     resultLine(g);

@@ -14,9 +14,6 @@ struct AnalysisScalars {
     int eyeRegionSize = 0;   // points of the region examined
     // Working values of one analysis pass.
     int groupCounter = 0;    // grows by 10 for every group (strings in atari included)
-    // Extra points found by the analysis for the assessment, shown in brackets.
-    int blackBonus = 0;
-    int whiteBonus = 0;
 };
 
 }  // namespace rules

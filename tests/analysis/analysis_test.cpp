@@ -27,7 +27,9 @@ void expectCleanAfterPass(const GameState& g) {
 void expectOneCodePerString(const GameState& g) {
     for (Point p = 132; p <= 308; ++p)
         for (int d : {1, 21})
-            if (isStone(g.board[p]) && g.board[p + d] == g.board[p]) ASSERT_EQ(g.pointStatus[p], g.pointStatus[p + d]) << p;
+            if (isStone(g.board[p]) && g.board[p + d] == g.board[p]) {
+                ASSERT_EQ(g.pointStatus[p], g.pointStatus[p + d]) << p;
+            }
 }
 
 }  // namespace
@@ -136,7 +138,9 @@ TEST(AnalysisPass, ScratchIsCleanAfterEveryPassOfRandomGames) {
             for (Point p = 132; p <= 308; ++p) {
                 if (!isStone(g->board[p])) continue;
                 ASSERT_GT(g->pointStatus[p], 0);
-                if (g->stringLiberties[p] == 1) ASSERT_GT(g->pointStatus[p], 2000);
+                if (g->stringLiberties[p] == 1) {
+                    ASSERT_GT(g->pointStatus[p], 2000);
+                }
                 const int digit = g->pointStatus[p] % 10;
                 ASSERT_LE(digit, 8);
             }

@@ -176,7 +176,7 @@ TEST(Counting, ScoreLineShowsBonusesInBrackets) {
     Counted c;
     c.g->blackScore = 12;
     c.g->whiteScore = 7;
-    c.g->analysis.whiteBonus = 3;
+    c.g->tactics.whiteAssessBonus = 3;
     showCount(*c.g);
     EXPECT_EQ(c.screen.text("Label11"), "黒地 =12  白地 =7 [+3]");
 }

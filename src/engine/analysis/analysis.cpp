@@ -5,7 +5,7 @@
 #include "engine/analysis/area_map.h"
 #include "engine/analysis/eye_shapes.h"
 #include "engine/analysis/groups.h"
-#include "engine/analysis/reader_calls.h"
+#include "engine/tactics/reading.h"
 #include "rules/count_walk.h"
 
 namespace analysis {

@@ -2,7 +2,7 @@
 
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/frames.h"
-#include "engine/analysis/reader_calls.h"
+#include "engine/tactics/reading.h"
 #include "rules/count_walk.h"
 #include "rules/strings.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/analysis/analysis.h"
-#include "engine/analysis/reader_calls.h"
+#include "engine/tactics/reading.h"
 #include "rules/count_walk.h"
 
 namespace analysis {

@@ -1,3 +1,0 @@
-#pragma once
-// The tactical reader's answers the analysis asks for.
-#include "engine/tactics/reading.h"
