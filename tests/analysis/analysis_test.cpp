@@ -2,7 +2,10 @@
 
 #include <random>
 
+#include <cstdlib>
+
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/knowledge.h"
 #include "rules/count_walk.h"
 #include "rules/moves.h"
 #include "support/board_fixture.h"
@@ -122,8 +125,14 @@ TEST(AnalysisPass, RaiseLifeIsCappedAtEight) {
 TEST(AnalysisPass, ScratchIsCleanAfterEveryPassOfRandomGames) {
     auto g = fixture::newGame();
     std::mt19937 rng(7);
+    const char* runDir = std::getenv("GOMARU_RUN_DIR");
     for (int game = 0; game < 12; ++game) {
         resetGame(*g);
+        // With the program's eye knowledge loaded, so the matchers take part.
+        if (runDir) analysis::loadEyeKnowledge(*g, std::string(runDir) + "/");
+        if (game == 0 && runDir) {
+            ASSERT_GT(analysis::recordCount(*g, analysis::kMekata1), 0);
+        }
         for (int move = 0; move < 70; ++move) {
             std::vector<Point> legal;
             for (Point p = 132; p <= 308; ++p)
