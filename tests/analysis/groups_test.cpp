@@ -114,6 +114,46 @@ TEST(Groups, LinkRulesJoinOrSeparateStones) {
             . . . . . . . . .
             . . . . . . . . .
             . . . . . . . . .)", at(5, 2), at(5, 5), 0, false},
+        {"two-point diagonal with an empty box", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . X . . . . . .
+            . . . . . . . . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(3, 3), at(5, 5), 0, true},
+        {"two-point diagonal with an opponent stone in the box", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . X . . . . . .
+            . . . O . . . . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(3, 3), at(5, 5), 0, false},
+        {"large knight's move along the side, third to second line", R"(
+            . . . . . . . . .
+            . . . . . X . . .
+            . . X . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(3, 3), at(2, 6), 0, true},
+        {"large knight's move in the centre is too thin", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . X . .
+            . . . X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(5, 4), at(4, 7), 0, false},
     };
     for (const LinkCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,6 +46,8 @@ struct Linker {
     bool jumpLink(Point x, int d, int p) const;
     bool knightLink(Point x, EdgeFrame fr) const;
     bool twoSpaceLink(Point x, int d, int p) const;
+    bool largeDiagonalLink(Point x, int a, int b) const;
+    bool largeKnightLink(Point x, EdgeFrame fr) const;
 };
 
 // Link toward x + up + left across the shared points N = x + up and W = x + left.
@@ -114,6 +116,31 @@ bool Linker::twoSpaceLink(Point x, int d, int p) const {
     return true;
 }
 
+// Two-point diagonal toward x + 2a + 2b: thin, so linked only when the whole box
+// between (the centre and the four points around it) is empty and uncut.
+bool Linker::largeDiagonalLink(Point x, int a, int b) const {
+    const Point y = x + 2 * a + 2 * b;
+    if (!passable(x + a + b)) return false;
+    for (Point q : {x + a, x + b, y - a, y - b})
+        if (!empty(q) || cut(q)) return false;
+    return true;
+}
+
+// Large knight's move toward x + fr.f + 3 fr.r, a side extension: only between stones
+// on the second and third lines, with the four points between empty and uncut and no
+// blocking opponent stone on the two other corners of the box.
+bool Linker::largeKnightLink(Point x, EdgeFrame fr) const {
+    auto at = [&](int fw, int rt) { return fr.at(x, fw, rt); };
+    const Point y = at(1, 3);
+    const int lx = g.edgeLine[x], ly = g.edgeLine[y];
+    if (lx < 2 || lx > 3 || ly < 2 || ly > 3) return false;
+    for (Point q : {at(0, 1), at(0, 2), at(1, 1), at(1, 2)})
+        if (!passable(q)) return false;
+    for (Point q : {at(1, 0), at(0, 3)})
+        if (blocking(q) || ownInAtari(q)) return false;
+    return true;
+}
+
 // Diagonal frames (up, left) in the order north-west, north-east, south-west, south-east.
 constexpr int kDiagonalLinks[4][2] = {{-21, -1}, {1, -21}, {-1, 21}, {21, 1}};
 // One-point and two-point jumps (d, side step) in the order south, north, east, west.
@@ -139,6 +166,14 @@ void Linker::fill(Point x) {
     for (const auto& dp : kJumps) {
         const Point y = x + 3 * dp[0];
         if (joinable(y) && twoSpaceLink(x, dp[0], dp[1])) fill(y);
+    }
+    for (const auto& ul : kDiagonalLinks) {
+        const Point y = x + 2 * ul[0] + 2 * ul[1];
+        if (joinable(y) && largeDiagonalLink(x, ul[0], ul[1])) fill(y);
+    }
+    for (const EdgeFrame& fr : kEightFrames) {
+        const Point y = fr.at(x, 1, 3);
+        if (joinable(y) && largeKnightLink(x, fr)) fill(y);
     }
 }
 
