@@ -252,3 +252,28 @@ TEST(AreaMap, EscapingAtariStringBetweenTwoStonesIsFlagged) {
     analysis::buildAreaMap(*g);
     EXPECT_EQ(g->linkBreakFlag[white], 1);
 }
+
+TEST(AreaMap, SweepOneClaimsACornerAndSweepTwoStopsAtAStringInAtari) {
+    auto g = prepared(R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . X O X . . .
+        . . . . . . . . .)");
+    // The corner's two board neighbours are white's provisional area; its off-board
+    // neighbours count as 3300.
+    g->pointStatus[at(1, 2)] = g->pointStatus[at(2, 1)] = 3100;
+    // A white provisional point next to the white stone in atari at 8,5, its other
+    // neighbours white's area and the edge.
+    g->pointStatus[at(9, 5)] = 3100;
+    g->pointStatus[at(9, 4)] = g->pointStatus[at(9, 6)] = 4000;
+    ASSERT_EQ(g->stringLiberties[at(8, 5)], 1);
+    analysis::sweepAreaCodes(*g);
+    EXPECT_EQ(g->pointStatus[at(1, 1)], 4000);
+    EXPECT_EQ(g->pointStatus[at(1, 2)], 3100);  // its neighbour at 1,3 is unclassified
+    EXPECT_EQ(g->pointStatus[at(9, 5)], 3100);
+}

@@ -297,7 +297,9 @@ bool firmAround(const GameState& g, Point p, int provisional, int area, int colo
     return true;
 }
 
-void sweeps(GameState& g) {
+}  // namespace
+
+void sweepAreaCodes(GameState& g) {
     for (Point p = 22; p <= 418; ++p) {
         if (g.board[p] != EMPTY || g.pointStatus[p] != 0) continue;
         if (allNeighboursIn(g, p, 3100, 3300)) g.pointStatus[p] = 4000;
@@ -308,8 +310,6 @@ void sweeps(GameState& g) {
         else if (g.pointStatus[p] == 3200 && firmAround(g, p, 3200, 5000, BLACK)) g.pointStatus[p] = 5000;
     }
 }
-
-}  // namespace
 
 void applyAreaRules(GameState& g, Point s) {
     const int own = g.board[s];
@@ -343,7 +343,7 @@ void buildAreaMap(GameState& g) {
     });
     linkBreakFlags(g);
     regionFills(g);
-    sweeps(g);
+    sweepAreaCodes(g);
 }
 
 }  // namespace analysis

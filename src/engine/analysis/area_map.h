@@ -16,6 +16,10 @@ void buildAreaMap(GameState& g);
 // Stage 3 for one stone s (its string has more than one liberty): the area rules.
 void applyAreaRules(GameState& g, Point s);
 
+// Stage 5: the two sweeps that turn surrounded provisional and unclassified points
+// into enclosed area.
+void sweepAreaCodes(GameState& g);
+
 // Explores the empty region at `start` from a stone of colour own and writes the
 // result on all points reached: own's enclosed code, or 3000 when it failed.
 // Returns true when the region is enclosed.
