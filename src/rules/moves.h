@@ -65,3 +65,10 @@ int moveNumberAt(const GameState& g, Point p);
 void redrawPlain(GameState& g, Point p);
 
 }  // namespace rules
+
+namespace rules {
+
+// A clock reading as shown in the clock fields: "  h: m: s" (3,725,000 ms → "  1: 2: 5").
+std::string formatClock(int ms);
+
+}  // namespace rules
