@@ -23,7 +23,9 @@ char cellChar(const GameState& g, int x, int row) {
 }  // namespace
 
 std::string boardPicture(const GameState& g) {
-    const Point last = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
+    // Handicap stones carry no last-move mark, as on the window's board.
+    const bool placing = g.handicap >= 2 && g.moveCount <= g.handicap;
+    const Point last = g.moveCount > 0 && !placing ? g.moveList[g.moveCount] : 0;
     std::string out = kColumnLine;
     for (int row = 9; row >= 1; --row) {
         out += ' ' + std::to_string(row) + ' ';

@@ -142,12 +142,10 @@ Reply cmdGenmove(Session& s, const Args& a) {
 Reply cmdUndo(Session& s, const Args&) {
     GameState& g = *s.game;
     if (g.moveCount == 0 || (g.handicap >= 2 && g.moveCount <= g.handicap)) return failure("cannot undo");
+    // A full capture log no longer holds every captured stone, so a take-back could
+    // not put them all back.
+    if (g.captureCount >= kCaptureSlots - 1) return failure("cannot undo");
     takeBack(g);
-    // Rebuild the strings and the suicide marks for the side now to move: the
-    // take-back leaves them out when the new last move is a pass after a pass or
-    // after a stone that was captured later.
-    const int toMove = sideToMove(g);
-    afterMove(g, toMove, opponent(toMove));
     return success();
 }
 
