@@ -3,6 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh
-./scripts/build.sh
-cd build
+# ./test.sh --sanitize builds with AddressSanitizer + UBSan in ./build-sanitize and tests there.
+dir=build
+if [ "${1:-}" = "--sanitize" ]; then
+  shift
+  dir=build-sanitize
+  ./scripts/build.sh --sanitize
+else
+  ./scripts/build.sh
+fi
+cd "$dir"
 ctest --output-on-failure --parallel "$(nproc)" --label-exclude slow "$@"

@@ -68,8 +68,11 @@ Point cursorPoint(const GameState& g) {
 }
 
 bool isPlayable(const GameState& g, Point p) {
-    return p > 0 && p < kGridCells && g.board[p] == EMPTY && g.stringId[p] != MARK_SUICIDE &&
-           g.stringId[p] != MARK_KO && roomForMove(g);
+    if (p <= 0 || p >= kGridCells || g.board[p] != EMPTY) return false;
+    if (g.stringId[p] == MARK_SUICIDE || g.stringId[p] == MARK_KO || !roomForMove(g)) return false;
+    // The capture log must hold every stone the move takes off, or take-back would lose them.
+    const int mover = isBlackToMove(g) ? BLACK : WHITE;
+    return g.captureCount + stonesCapturedAt(g, mover, p) < kCaptureSlots;
 }
 
 Point checkClickedPoint(GameState& g) {
@@ -95,8 +98,8 @@ void redrawPlain(GameState& g, Point p) {
     if (isStone(g, p)) g.screen->drawStone(p, g.board[p], shownNumber(g, p));
 }
 
-void playColour(GameState& g, int c) {
-    if (!roomForMove(g)) return;
+bool playColour(GameState& g, int c) {
+    if (!roomForMove(g) || g.captureCount + stonesCapturedAt(g, c, g.chosenMove) >= kCaptureSlots) return false;
     const bool black = c == BLACK;
     if (g.quietStep != 1 && !(black && g.placingHandicap == 1)) g.screen->playClick();
     const Point p = g.chosenMove;
@@ -112,6 +115,7 @@ void playColour(GameState& g, int c) {
     g.moveList[g.moveCount] = p;
     showMoveCount(g);
     afterMove(g, opponent(c), c);
+    return true;
 }
 
 void playBlack(GameState& g) { playColour(g, BLACK); }

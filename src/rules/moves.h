@@ -22,8 +22,9 @@ bool isPlayable(const GameState& g, Point p);
 // Plays chosenMove for black / white, with drawing, captures and relabelling.
 void playBlack(GameState& g);
 void playWhite(GameState& g);
-// Plays chosenMove for colour c.
-void playColour(GameState& g, int c);
+// Plays chosenMove for colour c. Refuses (returns false, nothing changes) only when the
+// move list or the capture log is full.
+bool playColour(GameState& g, int c);
 
 // Captures around the last move, relabels, and marks suicide points for colour a to move.
 void afterMove(GameState& g, int a, int b);

@@ -417,6 +417,21 @@ int fewLowNeighbours(GameState& g, int a, int b, int k, int c) {
     return counted < 2 ? 1 : 0;
 }
 
+int stonesCapturedAt(const GameState& g, int c, Point p) {
+    int stones = 0;
+    int counted[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const Point n = p + kNeighbourSteps[i];
+        if (g.board[n] != opponent(c) || g.stringLiberties[n] != 1) continue;
+        const int id = g.stringId[n];
+        bool seen = false;
+        for (int j = 0; j < i; ++j) seen |= counted[j] == id;
+        counted[i] = id;
+        if (!seen && id > 0 && id < kStringSlots) stones += g.stringSize[id];
+    }
+    return stones;
+}
+
 void setStringStatus(GameState& g, int n, int v) {
     for (int m = g.moveCount; m >= 1; --m) {
         const Point s = g.moveList[m];

@@ -80,6 +80,10 @@ int sameStatusAround(GameState& g, int a, Point p);
 // Reading helper: 1 if fewer than two weak neighbours of colour a touch trial string b.
 int fewLowNeighbours(GameState& g, int a, int b, int k, int c);
 
+// Number of stones a stone of colour c at empty point p would capture (adjacent
+// opponent strings with one liberty, each counted once; reads the last labelling).
+int stonesCapturedAt(const GameState& g, int c, Point p);
+
 // pointStatus = v on every stone of string n; weakGroupPriority[n] = 0.
 void setStringStatus(GameState& g, int n, int v);
 

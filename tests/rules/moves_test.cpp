@@ -238,3 +238,31 @@ TEST(Moves, CapturedLaterAndClockText) {
     EXPECT_EQ(formatClock(3725000), "  1: 2: 5");
     EXPECT_EQ(formatClock(0), "  0: 0: 0");
 }
+
+TEST(Moves, FullListsRefuseTheMoveCleanly) {
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, R"(
+        . X O . . . . . .
+        X O . . . . . . .
+        O . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE);
+    g->captureCount = kCaptureSlots - 2;  // room for one more logged stone only
+    EXPECT_FALSE(isPlayable(*g, at(1, 1)));  // would take two stones
+    g->chosenMove = at(1, 1);
+    const auto board = g->board;
+    EXPECT_FALSE(playColour(*g, WHITE));
+    EXPECT_EQ(g->board, board);
+    EXPECT_TRUE(isPlayable(*g, at(5, 5)));  // captures nothing
+
+    g->captureCount = 0;
+    g->moveCount = kMaxMoves;
+    EXPECT_FALSE(isPlayable(*g, at(5, 5)));
+    g->chosenMove = at(5, 5);
+    EXPECT_FALSE(playColour(*g, WHITE));
+    EXPECT_EQ(g->moveCount, kMaxMoves);
+}
