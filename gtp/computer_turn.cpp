@@ -48,9 +48,10 @@ Point computerTurn(GameState& g, GtpScreen& screen, int colour, std::ostream& re
     const int problems = checkIntegrity(g);
     if (problems != 0 || mentionsError(screen)) reportProblems(screen, g.moveCount + 1, report);
     const Point p = g.chosenMove;
-    if (p == 0) computerPass(g);
-    else playColour(g, colour);
-    return p;
+    if (p != 0 && playColour(g, colour)) return p;
+    // A pass, or a stone the capture log has no room for: the computer passes.
+    computerPass(g);
+    return 0;
 }
 
 }  // namespace gtp

@@ -127,7 +127,7 @@ Reply cmdPlay(Session& s, const Args& a) {
     }
     if (!isPlayable(g, vertex->point)) return failure("illegal move");
     g.chosenMove = vertex->point;
-    playColour(g, *colour);
+    if (!playColour(g, *colour)) return failure("illegal move");
     return success();
 }
 
@@ -142,9 +142,6 @@ Reply cmdGenmove(Session& s, const Args& a) {
 Reply cmdUndo(Session& s, const Args&) {
     GameState& g = *s.game;
     if (g.moveCount == 0 || (g.handicap >= 2 && g.moveCount <= g.handicap)) return failure("cannot undo");
-    // A full capture log no longer holds every captured stone, so a take-back could
-    // not put them all back.
-    if (g.captureCount >= kCaptureSlots - 1) return failure("cannot undo");
     takeBack(g);
     return success();
 }
