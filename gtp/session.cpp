@@ -1,6 +1,8 @@
 #include "gtp/session.h"
 
 #include <charconv>
+#include <fstream>
+#include <iterator>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -9,6 +11,8 @@
 #include "gtp/board_picture.h"
 #include "gtp/computer_turn.h"
 #include "gtp/handicap.h"
+#include "gtp/load_game.h"
+#include "gtp/sgf_import.h"
 #include "gtp/vertex.h"
 #include "rules/moves.h"
 
@@ -195,6 +199,35 @@ Reply cmdTrace(Session& s, const Args&) {
     return success(out);
 }
 
+// The whole file, up to a size no game record comes near; nothing when unreadable.
+std::optional<std::string> readFile(const std::string& path) {
+    constexpr std::size_t kLimit = 1 << 20;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text;
+    text.resize(kLimit);
+    in.read(text.data(), static_cast<std::streamsize>(kLimit));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
+}
+
+Reply cmdLoadsgf(Session& s, const Args& a) {
+    if (a.empty() || a.size() > 2) return failure("syntax error");
+    const auto stop = a.size() == 2 ? parseInteger(a[1]) : std::optional<long long>(0);
+    if (!stop || *stop < 0 || *stop > kMoveLimit + 1) return failure("syntax error");
+    const auto text = readFile(a[0]);
+    if (!text) return failure("cannot load file");
+    SgfGame game;
+    if (auto err = parseSgf(*text, game)) return failure("cannot load file: " + *err);
+    if (game.komi) s.komi = *game.komi;
+    clearBoard(s);
+    if (auto err = replayGame(*s.game, game, static_cast<int>(*stop))) {
+        clearBoard(s);
+        return failure("cannot load file: " + *err);
+    }
+    return success();
+}
+
 struct Entry {
     const char* name;
     Handler run;
@@ -216,6 +249,7 @@ const std::vector<Entry>& commandTable() {
         {"undo", cmdUndo},
         {"showboard", cmdShowboard},
         {"final_score", cmdFinalScore},
+        {"loadsgf", cmdLoadsgf},
         {"set_free_handicap", cmdSetFreeHandicap},
         {"place_free_handicap", cmdPlaceFreeHandicap},
         {"gomaru-level", cmdLevel},

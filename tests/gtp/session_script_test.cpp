@@ -37,6 +37,8 @@ std::vector<Exchange> readScript(const std::string& path) {
         if (line.rfind("> ", 0) == 0) {
             script.push_back({n, line.substr(2), {}});
             inReply = true;
+            const auto data = script.back().command.find("$DATA");
+            if (data != std::string::npos) script.back().command.replace(data, 5, GTP_TEST_DATA);
         } else if (trimRight(line).empty()) {
             inReply = false;
         } else if (inReply) {
