@@ -1,8 +1,11 @@
 // gomaru-gtp: the computer player over the Go Text Protocol (stdin/stdout).
-// Options: --level N (1..7, default 1), --seed N (fixes the random generator).
+// Options: --level N (1..7, default 1), --seed N (fixes the random generator),
+// --data DIR (the folder holding myschool/; by default the working directory when it
+// has one, else the run folder of the build beside the program).
 
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 
@@ -13,6 +16,7 @@ namespace {
 struct Options {
     int level = 1;
     long long seed = -1;
+    std::string dataDir;
 };
 
 // Parses a non-negative integer option value; false when it is not one.
@@ -40,10 +44,26 @@ bool readOptions(int argc, char** argv, Options& o) {
             ++i;
             continue;
         }
-        std::cerr << "usage: gomaru-gtp [--level N (1-7)] [--seed N]\n";
+        if (arg == "--data" && i + 1 < argc) {
+            o.dataDir = argv[++i];
+            if (o.dataDir.back() != '/') o.dataDir += '/';
+            continue;
+        }
+        std::cerr << "usage: gomaru-gtp [--level N (1-7)] [--seed N] [--data DIR]\n";
         return false;
     }
     return true;
+}
+
+// The folder holding myschool/ when --data did not name one ("" = working directory).
+std::string defaultDataDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory("myschool", ec)) return {};
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const fs::path run = exe.parent_path().parent_path() / "run";
+    return fs::is_directory(run / "myschool", ec) ? run.string() + "/" : std::string();
 }
 
 }  // namespace
@@ -51,7 +71,8 @@ bool readOptions(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!readOptions(argc, argv, o)) return 2;
-    auto session = gtp::newSession(o.level, o.seed, std::cerr);
+    if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+    auto session = gtp::newSession(o.level, o.seed, std::cerr, o.dataDir);
     gtp::runLoop(*session, std::cin, std::cout);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "gtp/load_game.h"
 #include "gtp/sgf_import.h"
 #include "gtp/vertex.h"
+#include "engine/analysis/knowledge.h"
 #include "rules/moves.h"
 
 namespace gtp {
@@ -54,11 +55,18 @@ void applyKomi(Session& s) {
     g.handicapText = g.handicap == 1 ? "  定 先" : "  互先(コミ5目半)";
 }
 
-// A new empty board; the level and the komi stay.
+// A new empty board with the knowledge files read again; the level and the komi stay.
+// Missing or broken knowledge is reported, and play goes on.
 void clearBoard(Session& s) {
     resetGame(*s.game);
     s.game->playMode = 1;
     applyKomi(s);
+    s.screen->clearReports();
+    analysis::loadKnowledge(*s.game, s.dataDir);
+    for (const auto& t : s.screen->statusTexts)
+        *s.report << "gomaru-gtp: knowledge files in " << (s.dataDir.empty() ? "./" : s.dataDir)
+                  << "myschool: " << t << '\n';
+    s.screen->clearReports();
 }
 
 int sideToMove(const GameState& g) { return isBlackToMove(g) ? BLACK : WHITE; }
@@ -266,8 +274,9 @@ std::vector<std::string> commandNames() {
     return out;
 }
 
-std::unique_ptr<Session> newSession(int level, long long seed, std::ostream& report) {
+std::unique_ptr<Session> newSession(int level, long long seed, std::ostream& report, const std::string& dataDir) {
     auto s = std::make_unique<Session>();
+    s->dataDir = dataDir;
     s->game = std::make_unique<GameState>();
     s->screen = std::make_unique<GtpScreen>();
     s->report = &report;

@@ -24,6 +24,7 @@ struct Session {
     double komi = 5.5;
     bool quitRequested = false;
     std::ostream* report = nullptr;  // integrity reports of the computer's moves (stderr)
+    std::string dataDir;             // folder holding myschool/ ("" = working directory), with a final "/"
 };
 
 // The answer to one command.
@@ -33,8 +34,10 @@ struct Reply {
 };
 
 // A session with a fresh game at `level` (1..7); `seed` fixes the random generator
-// when given (>= 0), else it stays seeded with the time of day.
-std::unique_ptr<Session> newSession(int level, long long seed, std::ostream& report);
+// when given (>= 0), else it stays seeded with the time of day. The knowledge files
+// are read from `dataDir`myschool/ at every new game, as the window does.
+std::unique_ptr<Session> newSession(int level, long long seed, std::ostream& report,
+                                    const std::string& dataDir = {});
 
 // Runs one command.
 Reply execute(Session& s, const Command& cmd);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "gtp/session.h"
+#include "run_dir.h"
 #include "support/board_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ constexpr const char* kOnlyEyesLeft =
 
 TEST(GtpComputerTurn, PassesWhenEveryEmptyPointIsAnEyeOrSuicide) {
     std::ostringstream report;
-    auto s = gtp::newSession(1, 5, report);
+    auto s = gtp::newSession(1, 5, report, gtptest::runDir());
     fixture::setupBoard(*s->game, kOnlyEyesLeft, rules::BLACK);
     const int before = s->game->moveCount;
     EXPECT_EQ(gtp::handleLine(*s, "genmove b"), "= pass\n\n");  // its own eyes
@@ -35,7 +36,7 @@ TEST(GtpComputerTurn, PassesWhenEveryEmptyPointIsAnEyeOrSuicide) {
 
 TEST(GtpComputerTurn, IntegrityReportGoesToTheReportStreamAndTheMoveIsPlayed) {
     std::ostringstream report;
-    auto s = gtp::newSession(1, 5, report);
+    auto s = gtp::newSession(1, 5, report, gtptest::runDir());
     ASSERT_EQ(gtp::handleLine(*s, "play b C3"), "= \n\n");
     s->game->engineMark[300] = 1;  // engine scratch left dirty
     EXPECT_EQ(gtp::handleLine(*s, "genmove w"), "= G7\n\n");

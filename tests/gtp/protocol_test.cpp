@@ -7,6 +7,7 @@
 
 #include "gtp/protocol.h"
 #include "gtp/session.h"
+#include "run_dir.h"
 #include "gtp/vertex.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST(GtpProtocol, RepliesEndWithOneEmptyLineAndHoldNoOtherEmptyLine) {
 
 TEST(GtpProtocol, LineWithOnlyAnIdIsAnUnknownCommand) {
     std::ostringstream report;
-    auto s = gtp::newSession(1, 1, report);
+    auto s = gtp::newSession(1, 1, report, gtptest::runDir());
     EXPECT_EQ(gtp::handleLine(*s, "5"), "?5 unknown command\n\n");
     EXPECT_EQ(gtp::handleLine(*s, "   "), "");
 }

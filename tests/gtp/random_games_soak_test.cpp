@@ -5,10 +5,11 @@
 #include <sstream>
 
 #include "random_game_driver.h"
+#include "run_dir.h"
 
 TEST(GtpSoak, TwoHundredRefereedGames) {
     std::ostringstream report;
-    auto session = gtp::newSession(1, 99, report);
+    auto session = gtp::newSession(1, 99, report, gtptest::runDir());
     int finished = 0;
     for (unsigned seed = 1; seed <= 200 && !HasFailure(); ++seed) {
         referee::GameSetup setup;

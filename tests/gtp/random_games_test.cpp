@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "random_game_driver.h"
+#include "run_dir.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ using referee::GameSetup;
 
 TEST(GtpGames, CompleteGamesAgainstARandomPlayer) {
     std::ostringstream report;
-    auto session = gtp::newSession(1, 7, report);
+    auto session = gtp::newSession(1, 7, report, gtptest::runDir());
     const GameSetup games[] = {
         {referee::kBlack, 1, 0, 0},
         {referee::kWhite, 2, 0, 0},

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "gtp/session.h"
+#include "run_dir.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(GtpSession, ScriptGetsTheExpectedReplies) {
     const auto script = readScript(GTP_SESSION_SCRIPT);
     ASSERT_GT(script.size(), 50u);  // the script was found and read
     std::ostringstream report;
-    auto session = gtp::newSession(1, 1, report);
+    auto session = gtp::newSession(1, 1, report, gtptest::runDir());
     for (const auto& e : script) {
         SCOPED_TRACE("session.gtp line " + std::to_string(e.line) + ": " + e.command);
         EXPECT_EQ(normalised(gtp::handleLine(*session, e.command)), e.expected);
