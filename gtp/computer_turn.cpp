@@ -1,8 +1,8 @@
 #include "gtp/computer_turn.h"
 
-#include "gtp/interim_random_choice.h"
 #include "gtp/vertex.h"
 #include "rules/moves.h"
+#include "rules/random_choice.h"
 
 namespace gtp {
 
@@ -43,7 +43,7 @@ Point computerTurn(GameState& g, GtpScreen& screen, int colour, std::ostream& re
     g.boardBusy = 1;
     markComputerPoints(g, g.humanColour, g.computerColour);
     // The move driver, once there is one, is asked first; its "no move" falls to this.
-    interim::randomChoice(g);
+    randomChoice(g);
     g.boardBusy = 0;
     const int problems = checkIntegrity(g);
     if (problems != 0 || mentionsError(screen)) reportProblems(screen, g.moveCount + 1, report);

@@ -12,6 +12,7 @@
 #include "gtp/computer_turn.h"
 #include "gtp/handicap.h"
 #include "gtp/load_game.h"
+#include "gtp/record_io.h"
 #include "gtp/sgf_import.h"
 #include "gtp/vertex.h"
 #include "engine/analysis/knowledge.h"
@@ -219,6 +220,18 @@ std::optional<std::string> readFile(const std::string& path) {
     return text;
 }
 
+// The game in a file: the program's own records through the record reader, other
+// SGF files through the importer.
+std::optional<std::string> readGameFile(const std::string& path, const std::string& text, SgfGame& game) {
+    if (isOwnRecord(text)) {
+        std::string error;
+        const OwnRead r = readOwnRecord(path, game, error);
+        if (r == OwnRead::Read) return std::nullopt;
+        if (r == OwnRead::Failed) return error;
+    }
+    return parseSgf(text, game);
+}
+
 Reply cmdLoadsgf(Session& s, const Args& a) {
     if (a.empty() || a.size() > 2) return failure("syntax error");
     const auto stop = a.size() == 2 ? parseInteger(a[1]) : std::optional<long long>(0);
@@ -226,13 +239,19 @@ Reply cmdLoadsgf(Session& s, const Args& a) {
     const auto text = readFile(a[0]);
     if (!text) return failure("cannot load file");
     SgfGame game;
-    if (auto err = parseSgf(*text, game)) return failure("cannot load file: " + *err);
+    if (auto err = readGameFile(a[0], *text, game)) return failure("cannot load file: " + *err);
     if (game.komi) s.komi = *game.komi;
     clearBoard(s);
     if (auto err = replayGame(*s.game, game, static_cast<int>(*stop))) {
         clearBoard(s);
         return failure("cannot load file: " + *err);
     }
+    return success();
+}
+
+Reply cmdPrintsgf(Session& s, const Args& a) {
+    if (a.size() != 1) return failure("syntax error");
+    if (!writeOwnRecord(*s.game, s.komi, a[0])) return failure("cannot save file");
     return success();
 }
 
@@ -258,6 +277,7 @@ const std::vector<Entry>& commandTable() {
         {"showboard", cmdShowboard},
         {"final_score", cmdFinalScore},
         {"loadsgf", cmdLoadsgf},
+        {"printsgf", cmdPrintsgf},
         {"set_free_handicap", cmdSetFreeHandicap},
         {"place_free_handicap", cmdPlaceFreeHandicap},
         {"gomaru-level", cmdLevel},

@@ -38,8 +38,12 @@ std::vector<Exchange> readScript(const std::string& path) {
         if (line.rfind("> ", 0) == 0) {
             script.push_back({n, line.substr(2), {}});
             inReply = true;
-            const auto data = script.back().command.find("$DATA");
-            if (data != std::string::npos) script.back().command.replace(data, 5, GTP_TEST_DATA);
+            std::string& command = script.back().command;
+            for (const auto& [name, value] : {std::pair<std::string, std::string>{"$DATA", GTP_TEST_DATA},
+                                              {"$OUT", GTP_TEST_OUT}}) {
+                const auto at = command.find(name);
+                if (at != std::string::npos) command.replace(at, name.size(), value);
+            }
         } else if (trimRight(line).empty()) {
             inReply = false;
         } else if (inReply) {
