@@ -12,7 +12,8 @@ namespace platform {
 class RecordingScreen final : public Screen {
 public:
     struct Call {
-        std::string what;  // "stone", "erase", "marker", "click", "pause", "notice", "trace"
+        std::string what;  // "stone", "erase", "marker", "click", "pause", "notice", "trace",
+                           // "dead", "unsettled", "area"
         int point = 0;
         int value = 0;     // colour, milliseconds or move number
         std::string text;
@@ -27,6 +28,9 @@ public:
     void pause(int ms) override { calls.push_back({"pause", 0, ms, {}}); }
     std::int64_t tickCount() const override { return ticks; }
     void showNotice(std::string_view text) override { notices.emplace_back(text); }
+    void drawDeadMark(int p, int colour) override { calls.push_back({"dead", p, colour, {}}); }
+    void drawUnsettledMark(int p, int colour) override { calls.push_back({"unsettled", p, colour, {}}); }
+    void drawAreaMark(int p, int status) override { calls.push_back({"area", p, status, {}}); }
 
     // Text last set on `control`, empty when never set.
     std::string text(const std::string& control) const {

@@ -40,6 +40,17 @@ public:
     virtual void processEvents() {}
     // Shows the modal notice window with `text`.
     virtual void showNotice(std::string_view text) { (void)text; }
+
+    // Marks of the position assessment, drawn over the board picture at board point p
+    // (x, y its pixel centre). A dead stone gets an X of two lines (x-6,y-6)-(x+7,y+7)
+    // and (x+6,y-6)-(x-7,y+7), white on a black stone and black on a white one.
+    virtual void drawDeadMark(int p, int stoneColour) { (void)p; (void)stoneColour; }
+    // An unsettled stone gets "?" at (x-5,y-12) in font size 18 on a transparent
+    // background, red on a white stone and aqua on a black one.
+    virtual void drawUnsettledMark(int p, int stoneColour) { (void)p; (void)stoneColour; }
+    // An empty point's area: status 4000 (white's) fuchsia and 5000 (black's) lime as a
+    // filled square (x-3,y-3)-(x+3,y+3); 3100 red and 3200 blue as a circle of radius 8.
+    virtual void drawAreaMark(int p, int status) { (void)p; (void)status; }
 };
 
 // The silent screen: draws nothing, pauses return at once.

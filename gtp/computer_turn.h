@@ -1,0 +1,16 @@
+#pragma once
+// The computer's move in the GTP engine, made as the window makes it.
+
+#include <ostream>
+
+#include "gtp/gtp_screen.h"
+#include "rules/game_state.h"
+
+namespace gtp {
+
+// Plays the computer's move for `colour` (the side to move): pre-move marks, the
+// move choice, the integrity check, then the stone or the pass. Integrity reports
+// go to `report`. Returns the point played, 0 for a pass.
+rules::Point computerTurn(rules::GameState& g, GtpScreen& screen, int colour, std::ostream& report);
+
+}  // namespace gtp

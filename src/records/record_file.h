@@ -1,0 +1,104 @@
+#pragma once
+// Game records as SGF files: the writer takes the game from GameState and the
+// record-information fields of the settings dialog; the reader fills recordMoveList,
+// recordLength and the game-information texts for the record screens.
+//
+// Files are cp932 text with CR LF line breaks. Inside a value a backslash is put
+// before a single-byte ']' or '\' and before a double-byte character's second byte
+// when that byte is ']' or '\' (ソ, 表, ゾ ...), so that byte-oriented SGF readers
+// keep the value whole; the reader undoes it.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/game_state.h"
+
+namespace records {
+
+// The result options of the record-information dialog.
+enum class Outcome {
+    Unknown,    // RadioButton8 "勝負不明"
+    Jigo,       // RadioButton7 "持 碁"
+    BlackWins,  // RadioButton5 "黒勝ち"
+    WhiteWins,  // RadioButton6 "白勝ち"
+};
+
+// The record-information fields of the settings dialog, filled by the dialog (UTF-8).
+struct RecordInfo {
+    std::string blackName;      // Edit2
+    std::string whiteName;      // Edit3
+    std::string date;           // Edit4
+    std::string place;          // Edit6
+    std::string komi;           // Edit5
+    std::string timeLimit;      // Edit11
+    std::string rule;           // Edit9
+    std::string event;          // Edit7
+    std::string gameName;       // Edit8
+    Outcome outcome = Outcome::Unknown;
+    bool byResignation = true;  // RadioButton9 "中押勝"; otherwise RadioButton10 with the margin
+    std::string margin;         // Edit10
+};
+
+// The computer player's name as it appears in player names.
+inline constexpr std::string_view kComputerName = "碁丸";
+
+// Japanese words for a winning margin: "3.5" -> "3目半", "12" -> "12目", "0.5" -> "半目".
+std::string marginWords(std::string_view text);
+
+// The RE value for the dialog's result options; sets resultText to the words shown on screen.
+std::string recordResult(rules::GameState& g, const RecordInfo& info);
+
+// The point named by two SGF letters (a = first line); 0 (a pass) unless both are a..s.
+rules::Point lettersToPoint(char first, char second);
+
+// The two SGF letters of point p; "tt" for a pass.
+std::string pointLetters(rules::Point p);
+
+// A value's cp932 bytes with the escapes that keep ']' and '\' bytes inside the value.
+std::string escapeValue(std::string_view cp932);
+
+// Writes the game as an SGF file at `path` (replacing it). Sets the game-information
+// texts from `info` first. On failure plays the click, shows "棋譜を保存できません！"
+// and returns false; no file is left behind then.
+bool writeRecordFile(rules::GameState& g, const RecordInfo& info, const std::filesystem::path& path);
+
+// What the reader takes from a record file (texts UTF-8); fields not given stay empty.
+struct ParsedRecord {
+    std::vector<int> entries;  // handicap stones, then moves; 0 = pass
+    int handicap = 0;
+    int level = 0;             // 0 when no BS/WS value gave one
+    bool blackGiven = false, whiteGiven = false;
+    bool hasResult = false;
+    std::string blackName, whiteName, placeName, ruleName, resultText, eventName, gameName,
+        dateText, timeLimitText, boardSizeText, komiText;
+    bool truncated = false;    // the file was longer than the reader's 2999 bytes
+};
+
+// The reader's outcome, each with the notice it gives.
+enum class ReadStatus { Ok, CannotOpen, OtherBoardSize, TooFewMoves, BadMoves };
+
+// Parses record text (LF line breaks, at most the reader's 2999 bytes are used).
+ReadStatus parseRecordText(std::string_view text, ParsedRecord& out);
+
+// Reads the record at `path` into recordMoveList, recordLength, handicap, the level and
+// the game-information texts. Returns 1 on success; 0 after telling the user why, in
+// which case GameState is unchanged.
+int readRecord(rules::GameState& g, const std::filesystem::path& path);
+
+// Parses the record file at `path` (no notices); the status says why it failed.
+ReadStatus parseRecordFile(const std::filesystem::path& path, ParsedRecord& out);
+
+// The notice text for a failed read.
+std::string_view readFailureNotice(ReadStatus status);
+
+// The colour of entry j (1-based) of a record with `handicap`: BLACK or WHITE.
+int entryColour(int j, int handicap);
+
+// The stones left on the board after playing `entries` with captures (indexed by
+// point); false when an entry is off the board or on an occupied point, or a stone
+// would have no liberty.
+bool finalPosition(const std::vector<int>& entries, int handicap, rules::Grid& board);
+
+}  // namespace records

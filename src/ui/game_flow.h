@@ -1,0 +1,77 @@
+#pragma once
+// The main window's game flow: the start screen, starting a game through the settings
+// dialog, handicap placement, the board click, the hand-over to the computer, and the
+// commands of a game and of its end.
+
+#include <QString>
+#include <functional>
+
+namespace rules { struct GameState; }
+
+namespace ui {
+
+class Form1;
+class Form2;
+
+class GameFlow {
+public:
+    // Writes the current game as a record from the record-information fields of Form2.
+    using RecordWriter = std::function<void(rules::GameState&, Form2&)>;
+
+    GameFlow(Form1& window, rules::GameState& g);
+
+    // Installs the record writer; the save commands and prompts exist only with one.
+    void setRecordWriter(RecordWriter writer);
+
+    // Resets the record and shows the start screen.
+    void resetGame();
+    // The controls, texts and menu of the start screen; the empty board.
+    void showStartScreen();
+    // The settings dialog, then the game or the handicap placement.
+    void newGame();
+    // Shows the game screen for the mode chosen.
+    void startGame();
+    // A left click (or Enter) on the cursor point during a game.
+    void boardClick();
+    // The computer's move: busy cursor and boardBusy while it chooses, then it plays,
+    // passes, or (after a take-back during thinking) gives the human's move back.
+    void computerTurn();
+
+    void finishHandicapPlacement();  // 完了
+    void correctHandicapStone();     // 訂正
+    void passCommand();              // パ ス
+    void takeBackCommand();          // バック
+    void resignCommand();            // 投 了
+    void endGameCommand();           // 対局終了
+    void saveCommand();              // 棋譜保存
+    void toggleMoveNumbers();        // move numbers on or off
+    void levelButton();              // the level button of the status bar
+    void cycleLevel();               // level 1..7, cycling
+    void toggleSearchDisplay();      // 読み表示 on or off
+    void multiButton30();            // 碁丸説明 / 手合時計 / 対局終了 ...
+    void multiButton29();            // 日付 / 中止 ...
+
+    // Empties the four status lines.
+    void clearStatusLabels();
+
+private:
+    void setHandicapText();
+    void startHandicapPlacement();
+    void enterComputerOpening();
+    void showEndOfGame();
+    void abandonHandicapPlacement();
+    // The save question: 1 yes, 2 no, 0 cancel.
+    int askToSave();
+    void prepareRecordDialog();
+    // Asks and saves when a record writer is installed and the record is not saved yet;
+    // false when the user cancelled.
+    bool offerToSave();
+    void openReadme();
+    bool inputLocked() const;
+
+    Form1& w_;
+    rules::GameState& g_;
+    RecordWriter writer_;
+};
+
+}  // namespace ui
