@@ -1,5 +1,7 @@
 #include "self_play.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "platform/recording_screen.h"
 #include "rules/moves.h"
 #include "rules/strings.h"
+#include "support/board_fixture.h"
 
 namespace selfplay {
 
@@ -105,6 +108,29 @@ GameReport playGame(GameState& g, int level, const std::vector<int>& opening, in
     }
     g.screen = saved;
     return report;
+}
+
+void expectCleanGame(GameState& g, int level, const std::vector<int>& opening) {
+    const GameReport r = playGame(g, level, opening, 400);
+    EXPECT_EQ(r.illegalMoves, 0) << r.firstProblem;
+    EXPECT_EQ(r.integrityProblems, 0) << r.firstProblem;
+    EXPECT_EQ(r.restoreReports, 0) << r.firstProblem;
+    EXPECT_TRUE(r.endedByPasses) << "level " << level << " after " << r.moves << " moves";
+}
+
+std::vector<int> openingNumber(int i) {
+    using fixture::at;
+    const std::vector<std::vector<int>> openings{
+        {},
+        {at(5, 5)},
+        {at(3, 3), at(7, 7)},
+        {at(3, 7), at(7, 3), at(5, 5)},
+        {at(4, 4), at(4, 6), at(6, 4), at(6, 6)},
+        {at(3, 4), at(7, 6), at(5, 3), at(5, 7), 0},
+        {at(2, 2), at(8, 8), at(2, 8), at(8, 2)},
+        {at(5, 3), at(5, 4), at(4, 4), at(6, 4), at(4, 5)},
+    };
+    return openings[static_cast<std::size_t>(i) % openings.size()];
 }
 
 }  // namespace selfplay

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "rules/game_state.h"
 
@@ -28,5 +29,12 @@ void loadRunKnowledge(rules::GameState& g);
 // `afterMove` (optional) is called after each computer move.
 GameReport playGame(rules::GameState& g, int level, const std::vector<int>& opening, int maxMoves,
                     const std::function<void(rules::GameState&)>& afterMove = {});
+
+// Plays one game and expects no illegal move, no integrity or restore report, and an
+// end by two passes (gtest expectations).
+void expectCleanGame(rules::GameState& g, int level, const std::vector<int>& opening);
+
+// A few opening moves (points, 0 = pass) of the i-th prepared opening.
+std::vector<int> openingNumber(int i);
 
 }  // namespace selfplay
