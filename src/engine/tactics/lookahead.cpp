@@ -15,16 +15,6 @@ using namespace rules;
 
 namespace {
 
-// Clears the marks on empty points next to the stones of the move list.
-void clearMarksNextToStones(GameState& g) {
-    for (int i = g.moveCount; i >= 1; --i) {
-        const Point s = g.moveList[i];
-        if (s <= 0 || g.board[s] <= 0) continue;
-        for (int d : kNeighbourSteps)
-            if (g.board[s + d] == EMPTY) g.stringId[s + d] = 0;
-    }
-}
-
 // Draws the trial stone and erases the stones it took (search display).
 void showTrialMove(GameState& g, int m, Point p, int firstRemoved, int lastRemoved) {
     g.screen->drawStone(p, m, 0);
@@ -85,7 +75,7 @@ int lookAheadStep(GameState& g, int a, int m, int c, Point p) {
     if (d < 5) g.screen->processEvents();
     if (g.abortSearch) return kAbortValue;
 
-    clearMarksNextToStones(g);
+    clearEmptyMarks(g);  // the ko, suicide and pre-move marks of the position before
     ++g.searchDepth;
     ++g.moveCount;
     g.board[p] = m;
