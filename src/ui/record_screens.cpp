@@ -38,6 +38,10 @@ QTimer& RecordScreens::timer2() { return *w_.findChild<QTimer*>("Timer2"); }
 
 bool RecordScreens::onRecordScreen() const { return g_.playMode == 2 || (g_.recordLength != 0 && g_.playMode == 0); }
 
+bool RecordScreens::handicapIncomplete() const {
+    return g_.playMode == 2 && g_.handicap > 1 && g_.moveCount < g_.handicap;
+}
+
 bool RecordScreens::stepAllowed() const {
     return w_.shown("Panel6") && g_.recordLength != 0 && g_.boardBusy == 0 && !busyCursorShown();
 }
@@ -198,7 +202,7 @@ void RecordScreens::inputClick() {
 void RecordScreens::inputPass() {
     if (g_.playMode != 2 || g_.boardBusy == 1 || busyCursorShown()) return;
     // A pass cannot stand in for a handicap stone: the record would lose the stone.
-    if (g_.handicap > 1 && g_.moveCount < g_.handicap) return;
+    if (handicapIncomplete()) return;
     rules::humanPass(g_);
 }
 
@@ -255,7 +259,8 @@ void RecordScreens::stonesPlain() {
 
 void RecordScreens::continueAgainstComputer() {
     if (!onRecordScreen() || !w_.shown("SpeedButton11") || !w_.control("SpeedButton11")->isEnabled()) return;
-    if (g_.boardBusy == 1 || busyCursorShown() || g_.autoReplay != 0) return;
+    // A game starts only once every handicap stone is on the board.
+    if (g_.boardBusy == 1 || busyCursorShown() || g_.autoReplay != 0 || handicapIncomplete()) return;
     w_.setWindowTitle(" 囲碁対局 碁丸  [ 九路盤 ]");
     const bool black = rules::isBlackToMove(g_);
     g_.computerIsBlack = black ? 1 : 0;
@@ -281,7 +286,7 @@ void RecordScreens::continueAgainstComputer() {
 
 void RecordScreens::continueBetweenHumans() {
     if (!onRecordScreen() || !w_.shown("SpeedButton12") || g_.moveCount <= 1) return;
-    if (g_.boardBusy == 1 || busyCursorShown() || g_.autoReplay != 0) return;
+    if (g_.boardBusy == 1 || busyCursorShown() || g_.autoReplay != 0 || handicapIncomplete()) return;
     g_.screen->playClick();
     w_.setShown("Panel7", false);
     prepareForContinuing();

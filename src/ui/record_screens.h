@@ -67,6 +67,8 @@ private:
     void prepareForContinuing();
     void stonesPlain();
     bool stepAllowed() const;
+    // True on the input screen while handicap stones are still to be placed.
+    bool handicapIncomplete() const;
     QTimer& timer2();
 
     Form1& w_;

@@ -4,10 +4,12 @@
 // in a folder of its own so that records it saves never meet another test's.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -356,6 +358,8 @@ TEST_F(RecordScreensTest, RecordInputWithTwoHandicapStonesIsSavedAndReplayed) {
     pressKey(Qt::Key_Insert);
     EXPECT_EQ(g().moveCount, 0) << "a pass cannot take a handicap stone's place";
     clickIntersection(3, 3);
+    pressKey(Qt::Key_F5);
+    EXPECT_EQ(g().playMode, 2) << "no game before both handicap stones are placed";
     clickIntersection(7, 7);
     clickIntersection(5, 5);
     EXPECT_EQ(stoneAt(3, 3), rules::BLACK);
@@ -442,6 +446,24 @@ TEST_F(RecordScreensTest, TimeButtonUncoversTheLiveTime) {
     EXPECT_FALSE(shown("SpeedButton29"));
     emit qobject_cast<ui::ClickLabel*>(window->control("Label10"))->clicked();
     EXPECT_TRUE(shown("SpeedButton29"));
+}
+
+TEST_F(RecordScreensTest, PrintCommandAsksThePrintDialogAndACancelPrintsNothing) {
+    saveTheGame();
+    openRecord(1);
+    for (const char* command : {"button", "menu"}) {
+        bool asked = false;
+        answerer->then([&asked](QWidget* modal) {
+            asked = qobject_cast<QPrintDialog*>(modal) != nullptr;
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        if (std::string(command) == "button")
+            clickButton("SpeedButton31");
+        else
+            window->menuItem("KFP")->trigger();
+        EXPECT_TRUE(asked) << command;
+    }
+    EXPECT_TRUE(shown("Panel6"));
 }
 
 }  // namespace
