@@ -131,6 +131,16 @@ TEST(AreaRules, EachRuleClaimsItsPoints) {
             . . . . . . . . .
             . . . . . . . . .
             . . . . . . . . .)", at(5, 3), {{at(5, 4), 0, 15}}},
+        {"diagonal link that cannot be held: a cutting point", R"(
+            . O . . . . . . .
+            O X . . . . . . .
+            O . X O . . . . .
+            . O O . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 2), {{at(2, 3), 0, 15}}},
         {"knight's move: both points between", R"(
             . . . . . . . . .
             . . . . . . . . .
