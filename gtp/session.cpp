@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <iterator>
 #include <cmath>
 #include <istream>
 #include <ostream>
