@@ -22,6 +22,7 @@ class Form4;
 class Form5;
 class GameFlow;
 class QtScreen;
+class RecordScreens;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
 
     rules::GameState& state() { return *g_; }
     GameFlow& flow() { return *flow_; }
+    RecordScreens& recordScreens() { return *records_; }
     BoardCanvas& canvas() { return *canvas_; }
     BoardPainter& painter() { return *painter_; }
     QtScreen& screen() { return *screen_; }
@@ -76,6 +78,8 @@ private:
     void connectCommands();
     void actOnCursorPoint();
     void moveCursorByKey(int dx, int dy);
+    void startTimers();
+    void printCommand();
 
     std::unique_ptr<rules::GameState> g_;
     std::unique_ptr<ClickSound> sound_;
@@ -86,6 +90,7 @@ private:
     std::unique_ptr<Form3> form3_;
     std::unique_ptr<Form5> form5_;
     std::unique_ptr<GameFlow> flow_;
+    std::unique_ptr<RecordScreens> records_;
     QWidget* client_ = nullptr;
     QSet<QString> unavailable_;
     int outsideMoves_ = 0;  // consecutive mouse movements outside the board

@@ -131,6 +131,16 @@ TEST(AreaRules, EachRuleClaimsItsPoints) {
             . . . . . . . . .
             . . . . . . . . .
             . . . . . . . . .)", at(5, 3), {{at(5, 4), 0, 15}}},
+        {"diagonal link that cannot be held: a cutting point", R"(
+            . O . . . . . . .
+            O X . . . . . . .
+            O . X O . . . . .
+            . O O . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 2), {{at(2, 3), 0, 15}}},
         {"knight's move: both points between", R"(
             . . . . . . . . .
             . . . . . . . . .
@@ -276,4 +286,30 @@ TEST(AreaMap, SweepOneClaimsACornerAndSweepTwoStopsAtAStringInAtari) {
     EXPECT_EQ(g->pointStatus[at(1, 1)], 4000);
     EXPECT_EQ(g->pointStatus[at(1, 2)], 3100);  // its neighbour at 1,3 is unclassified
     EXPECT_EQ(g->pointStatus[at(9, 5)], 3100);
+}
+
+TEST(AreaMap, WeakPointOfATwoLibertyShapeIsMarkedForItsOwner) {
+    constexpr const char* kShape = R"(
+        . . . . . . . . .
+        . . O O . . . . .
+        . O X X O . . . .
+        . X . . O . . . .
+        . O X X O . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    // Black's two strings share the liberties 4,3 and 4,4; a black stone at 4,4 would be
+    // left in atari while a white one there has plenty: 4,3 is the weak point.
+    struct Case { int computerIsBlack, mark; };
+    for (const Case& c : {Case{0, 45}, Case{1, 1}}) {
+        auto g = fixture::newGame();
+        fixture::setupBoard(*g, kShape);
+        g->computerIsBlack = c.computerIsBlack;
+        tactics::perStringFacts(*g);
+        analysis::buildAreaMap(*g);
+        EXPECT_EQ(g->keyPointMark[at(4, 3)], c.mark);
+        // White's wedge at 4,4 joins its wall: the jump 3,4 - 5,4 is cut there.
+        EXPECT_EQ(g->keyPointMark[at(4, 4)], 15);
+    }
 }

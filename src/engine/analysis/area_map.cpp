@@ -1,5 +1,7 @@
 #include "engine/analysis/area_map.h"
 
+#include <utility>
+
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/frames.h"
 #include "engine/tactics/reading.h"
@@ -167,6 +169,18 @@ void oneSpaceJump(const Side& k, Point s, int d) {
     else if (rules::libertiesAfterPlay(k.g, k.opp, m) >= 3) k.mark(m, 15);
 }
 
+// Group 5, diagonal links: with both points between s and its own diagonal stone empty,
+// a point x of them is a cutting point when an opponent stone there could not be taken
+// and the own stone that would then have to connect at the other point could be.
+void diagonalCut(const Side& k, Point s, int a, int b) {
+    const Point d = s + a + b;
+    if (!k.mine(d) || k.libs(d) <= 1 || !k.empty(s + a) || !k.empty(s + b)) return;
+    for (const auto& [x, other] : {std::pair{s + a, s + b}, std::pair{s + b, s + a}}) {
+        if (k.g.keyPointMark[x] != 0 || k.opponentStoneDies(x)) continue;
+        if (tactics::tryAfterReply(k.g, k.own, k.opp, x, other)) k.mark(x, 15);
+    }
+}
+
 // Group 6: a knight's move with both points between empty and no opponent stone
 // touching them cannot be cut; both points are ours.
 void knightsMove(const Side& k, Point s, EdgeFrame fr) {
@@ -319,6 +333,7 @@ void applyAreaRules(GameState& g, Point s) {
     for (const EdgeFrame& fr : kEdgeFrames) fourthLineClaim(k, s, fr);
     for (const auto& ab : kDiagonalFrames) protectedNeighbours(k, s, ab[0], ab[1]);
     for (int d : kOrthogonal) oneSpaceJump(k, s, d);
+    for (const auto& ab : kDiagonalFrames) diagonalCut(k, s, ab[0], ab[1]);
     for (const EdgeFrame& fr : kEightFrames) knightsMove(k, s, fr);
     for (const EdgeFrame& fr : kEdgeFrames) centreClaim(k, s, fr);
     for (const EdgeFrame& fr : kEdgeFrames) openAreaClaim(k, s, fr);
