@@ -18,6 +18,7 @@
 #include "ui/board_canvas.h"
 #include "ui/board_painter.h"
 #include "ui/click_sound.h"
+#include "ui/count_flow.h"
 #include "ui/form2.h"
 #include "ui/records/preview_board.h"
 #include "ui/records/record_list.h"
@@ -91,6 +92,7 @@ Form1::Form1(const QString& programPath) : QMainWindow(nullptr) {
     form3_ = std::make_unique<Form3>(*screen_, std::filesystem::current_path());
     form5_ = std::make_unique<Form5>();
     flow_ = std::make_unique<GameFlow>(*this, *g_);
+    count_ = std::make_unique<CountFlow>(*this, *g_, *flow_);
     connectCommands();
     canvas_->setChangeHandler([this](QRect r) { client_->update(r); });
     flow_->resetGame();
@@ -187,8 +189,9 @@ void Form1::FormMouseDown(Qt::MouseButton button, int x, int y) {
 
 void Form1::actOnCursorPoint() {
     const rules::GameState& g = *g_;
-    // Dead-stone removal and record input act here once they exist; a game click plays.
+    // Record input acts here once it exists; a game click plays, a removal click takes a dead string off.
     if ((g.playMode == 1 || g.playMode == 3) && g.endPhase == 0) flow_->boardClick();
+    else if ((g.playMode == 1 || g.playMode == 3) && g.endPhase == 2) count_->removeDeadStone();
 }
 
 void Form1::moveCursorByKey(int dx, int dy) {
@@ -214,6 +217,12 @@ void Form1::FormKeyDown(int key) {
         break;
     case Qt::Key_Down:
         if (g.cursorY < 367) moveCursorByKey(0, 1);
+        break;
+    case Qt::Key_Backspace:
+        if (g.endPhase == 2) count_->undoRemoval();
+        break;
+    case Qt::Key_End:
+        if (g.endPhase == 2) count_->finishRemoval();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

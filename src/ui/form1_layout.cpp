@@ -13,6 +13,7 @@
 
 #include "rules/game_state.h"
 #include "ui/controls.h"
+#include "ui/count_flow.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/game_flow.h"
@@ -251,11 +252,15 @@ void Form1::connectCommands() {
     onClick("SpeedButton10", [f] { f->finishHandicapPlacement(); });
     onClick("SpeedButton9", [f] { f->correctHandicapStone(); });
     connect(form2_.get(), &Form2::levelLineClicked, this, [f] { f->cycleLevel(); });
-    // Commands of the screens this program does not have yet: records, counting,
-    // the assessment and printing.
-    for (const char* name : {"SpeedButton17", "SpeedButton7", "SpeedButton31", "SpeedButton19", "SpeedButton20",
-                             "SpeedButton11", "SpeedButton12", "SpeedButton13", "SpeedButton34", "Panel6", "KTK",
-                             "KFP", "KFS"})
+    CountFlow* c = count_.get();
+    onClick("SpeedButton12", [c] { c->button12(); });
+    onClick("SpeedButton13", [c] { c->button13(); });
+    onClick("SpeedButton17", [c] { c->toggleAssessment(); });
+    onMenu("KTK", [c] { c->toggleAssessment(); });
+    onClick("SpeedButton7", [c] { c->toggleAssessmentEachMove(); });
+    // Commands of the screens this program does not have yet: records and printing.
+    for (const char* name : {"SpeedButton31", "SpeedButton19", "SpeedButton20", "SpeedButton11", "SpeedButton34",
+                             "Panel6", "KFP", "KFS"})
         markUnavailable(name);
 }
 

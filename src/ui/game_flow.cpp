@@ -12,10 +12,12 @@
 #include <QRadioButton>
 #include <QUrl>
 
+#include "engine/analysis/knowledge.h"
 #include "rules/game_state.h"
 #include "rules/moves.h"
 #include "rules/random_choice.h"
 #include "ui/board_painter.h"
+#include "ui/count_flow.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/qt_screen.h"
@@ -40,6 +42,12 @@ void GameFlow::setRecordWriter(RecordWriter writer) {
         else
             w_.markUnavailable(name);
     }
+}
+
+bool GameFlow::writeRecord(Form2& dialog) {
+    if (!writer_) return false;
+    writer_(g_, dialog);
+    return true;
 }
 
 bool GameFlow::inputLocked() const { return busyCursorShown(); }
@@ -180,6 +188,8 @@ void GameFlow::startGame() {
         w_.setControlText("Label18", "囲碁対局");
         w_.control("Label18")->setToolTip(g_.lookAheadLevel > 1 ? "読み表示(ON/OFF)" : QString());
     }
+    // The analysis behind the assessment (and the computer's choice) needs the knowledge.
+    analysis::loadKnowledge(g_);
 }
 
 void GameFlow::boardClick() {
@@ -209,6 +219,7 @@ void GameFlow::boardClick() {
             rules::playBlack(g_);
         else
             rules::playWhite(g_);
+        w_.countFlow().refreshAssessmentLine();
     }
 }
 
@@ -244,6 +255,7 @@ void GameFlow::computerTurn() {
         rules::playBlack(g_);
     else
         rules::playWhite(g_);
+    w_.countFlow().refreshAssessmentLine();
     QApplication::restoreOverrideCursor();
     g_.moveClock[g_.moveCount] = g_.computerClock;
 }
@@ -436,7 +448,7 @@ void GameFlow::multiButton30() {
     } else if (w_.shown("Panel6") || g_.playMode == 2) {
         // The replay and record-input screens own this button there.
     } else if (g_.endPhase != 0) {
-        if (!offerToSave()) return;
+        if (!w_.countFlow().offerToSaveAfterGame()) return;
         resetGame();
     } else {
         g_.clockRunning ^= 1;

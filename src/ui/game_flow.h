@@ -53,6 +53,14 @@ public:
 
     // Empties the four status lines.
     void clearStatusLabels();
+    // The save question: 1 yes, 2 no, 0 cancel.
+    int askToSave();
+    // The settings dialog in its record-information layout for the current game.
+    void prepareRecordDialog();
+    // True when a record writer is installed.
+    bool canSaveRecords() const { return static_cast<bool>(writer_); }
+    // Saves the game from the dialog's record fields; false when nothing was saved.
+    bool writeRecord(Form2& dialog);
 
 private:
     void setHandicapText();
@@ -60,9 +68,6 @@ private:
     void enterComputerOpening();
     void showEndOfGame();
     void abandonHandicapPlacement();
-    // The save question: 1 yes, 2 no, 0 cancel.
-    int askToSave();
-    void prepareRecordDialog();
     // Asks and saves when a record writer is installed and the record is not saved yet;
     // false when the user cancelled.
     bool offerToSave();
