@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <iterator>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -16,6 +15,7 @@
 #include "gtp/sgf_import.h"
 #include "gtp/vertex.h"
 #include "engine/analysis/knowledge.h"
+#include "rules/counting.h"
 #include "rules/moves.h"
 
 namespace gtp {
@@ -161,7 +161,22 @@ Reply cmdUndo(Session& s, const Args&) {
 
 Reply cmdShowboard(Session& s, const Args&) { return success("\n" + boardPicture(*s.game)); }
 
-Reply cmdFinalScore(Session&, const Args&) { return failure("cannot score"); }
+// "B+2.5", "W+0.5" or "0" for a margin of black over white.
+std::string scoreText(double margin) {
+    if (margin == 0) return "0";
+    std::ostringstream out;
+    out << (margin > 0 ? "B+" : "W+") << std::fabs(margin);
+    return out.str();
+}
+
+// The program's own count of the position as it stands: territory (empty regions
+// bordered by one colour only) plus prisoners, with the komi.
+Reply cmdFinalScore(Session& s, const Args&) {
+    GameState& g = *s.game;
+    countTerritory(g);
+    const int black = g.blackScore + g.blackPrisoners, white = g.whiteScore + g.whitePrisoners;
+    return success(scoreText(black - white - s.komi));
+}
 
 // Reads the vertices of set_free_handicap; nothing when one is malformed or a pass.
 std::optional<std::vector<Point>> handicapVertices(const Args& a) {

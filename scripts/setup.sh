@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   qt6-base-dev qt6-multimedia-dev libqt6svg6
   fonts-ipafont-mincho fonts-ipafont-gothic
-  xvfb xauth gnugo
+  xvfb xauth gnugo poppler-utils
 )
 
 missing=()

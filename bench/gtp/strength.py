@@ -133,6 +133,9 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--sgf-dir", default="strength-sgf")
     ap.add_argument("--engine", default=default_engine(), help="path of gomaru-gtp")
+    ap.add_argument("--strict", action="store_true",
+                    help="exit with status 1 after an illegal move, an engine error or an own count "
+                         "that differs from the referee's")
     args = ap.parse_args()
 
     os.makedirs(args.sgf_dir, exist_ok=True)
@@ -185,6 +188,8 @@ def main():
           "illegal moves %d, engine errors %d, capped games %d, own count agrees %d/%d; %.0f s"
           % (args.level, opponent_name, wins, played, 100.0 * wins / max(played, 1), 100 * low, 100 * high,
              stats["illegal"], stats["errors"], stats["capped"], agree, compared, time.time() - start))
+    if args.strict and (stats["illegal"] or stats["errors"] or agree != compared):
+        sys.exit(1)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "engine/analysis/analysis.h"
 #include "rules/count_assessment.h"
@@ -65,6 +66,10 @@ void CountFlow::button12() {
         if (g_.boardBusy == 0) recount();
     } else if (g_.endPhase == 1 || g_.playMode == 2 || g_.recordLength != 0) {
         toggleAssessment();
+        // The analysis lists its trial moves after the last move, where the replay keeps
+        // the record's later moves: they are copied back from the record.
+        if (g_.recordLength != 0)
+            std::copy(g_.recordMoveList.begin(), g_.recordMoveList.begin() + g_.recordLength + 1, g_.moveList.begin());
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QTimer>
 #include <filesystem>
 
 #include "rules/moves.h"
@@ -26,6 +27,10 @@
 #include "ui/game_flow.h"
 #include "ui/pixels.h"
 #include "ui/qt_screen.h"
+#include "ui/clocks.h"
+#include "ui/record_saving.h"
+#include "ui/record_screens.h"
+#include "ui/records/print_record.h"
 
 namespace ui {
 
@@ -92,8 +97,13 @@ Form1::Form1(const QString& programPath) : QMainWindow(nullptr) {
     form3_ = std::make_unique<Form3>(*screen_, std::filesystem::current_path());
     form5_ = std::make_unique<Form5>();
     flow_ = std::make_unique<GameFlow>(*this, *g_);
+    records_ = std::make_unique<RecordScreens>(*this, *g_, *flow_);
     count_ = std::make_unique<CountFlow>(*this, *g_, *flow_);
     connectCommands();
+    flow_->setRecordWriter([this](rules::GameState& g, Form2& dialog) {
+        return saveGameRecord(g, dialog, form3_->base());
+    });
+    startTimers();
     canvas_->setChangeHandler([this](QRect r) { client_->update(r); });
     flow_->resetGame();
     if (const QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - QPoint(320, 240));
@@ -101,6 +111,19 @@ Form1::Form1(const QString& programPath) : QMainWindow(nullptr) {
 }
 
 Form4& Form1::form4() { return *form3_->form4; }
+
+void Form1::startTimers() {
+    auto* timer1 = findChild<QTimer*>("Timer1");
+    connect(timer1, &QTimer::timeout, this, [this] { Timer1Timer(*this, *g_); });
+    timer1->start();
+    connect(findChild<QTimer*>("Timer2"), &QTimer::timeout, this, [this] { records_->Timer2Timer(); });
+}
+
+void Form1::printCommand() {
+    if (g_->boardBusy == 1 || busyCursorShown()) return;
+    screen_->playClick();
+    printRecord(*g_, this);
+}
 
 Form1::~Form1() { g_->screen = &platform::silentScreen(); }
 
@@ -189,9 +212,13 @@ void Form1::FormMouseDown(Qt::MouseButton button, int x, int y) {
 
 void Form1::actOnCursorPoint() {
     const rules::GameState& g = *g_;
-    // Record input acts here once it exists; a game click plays, a removal click takes a dead string off.
-    if ((g.playMode == 1 || g.playMode == 3) && g.endPhase == 0) flow_->boardClick();
-    else if ((g.playMode == 1 || g.playMode == 3) && g.endPhase == 2) count_->removeDeadStone();
+    // A game click plays, a removal click takes a dead string off, an input click enters a move.
+    if ((g.playMode == 1 || g.playMode == 3) && g.endPhase == 0)
+        flow_->boardClick();
+    else if ((g.playMode == 1 || g.playMode == 3) && g.endPhase == 2)
+        count_->removeDeadStone();
+    else if (g.playMode == 2)
+        records_->inputClick();
 }
 
 void Form1::moveCursorByKey(int dx, int dy) {
@@ -204,7 +231,8 @@ void Form1::moveCursorByKey(int dx, int dy) {
 
 void Form1::FormKeyDown(int key) {
     rules::GameState& g = *g_;
-    if (g.boardBusy == 1 || g.playMode == 0) return;
+    if (g.boardBusy == 1) return;
+    if (records_->handleKey(key) || g.playMode == 0) return;
     switch (key) {
     case Qt::Key_Left:
         if (g.cursorX > 107) moveCursorByKey(-1, 0);

@@ -23,6 +23,7 @@ class Form4;
 class Form5;
 class GameFlow;
 class QtScreen;
+class RecordScreens;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
 
     rules::GameState& state() { return *g_; }
     GameFlow& flow() { return *flow_; }
+    RecordScreens& recordScreens() { return *records_; }
     BoardCanvas& canvas() { return *canvas_; }
     BoardPainter& painter() { return *painter_; }
     QtScreen& screen() { return *screen_; }
@@ -78,6 +80,8 @@ private:
     void connectCommands();
     void actOnCursorPoint();
     void moveCursorByKey(int dx, int dy);
+    void startTimers();
+    void printCommand();
 
     std::unique_ptr<rules::GameState> g_;
     std::unique_ptr<ClickSound> sound_;
@@ -89,6 +93,7 @@ private:
     std::unique_ptr<Form5> form5_;
     std::unique_ptr<CountFlow> count_;
     std::unique_ptr<GameFlow> flow_;
+    std::unique_ptr<RecordScreens> records_;
     QWidget* client_ = nullptr;
     QSet<QString> unavailable_;
     int outsideMoves_ = 0;  // consecutive mouse movements outside the board

@@ -17,6 +17,7 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/game_flow.h"
+#include "ui/record_screens.h"
 
 namespace ui {
 
@@ -249,18 +250,32 @@ void Form1::connectCommands() {
     onClick("SpeedButton28", [this] { setShown("SpeedButton28", false); });
     onLabel("Label8", [this] { setShown("SpeedButton28", true); });
     onLabel("Label10", [this] { setShown("SpeedButton29", true); });
-    onClick("SpeedButton10", [f] { f->finishHandicapPlacement(); });
-    onClick("SpeedButton9", [f] { f->correctHandicapStone(); });
+    RecordScreens* r = records_.get();
+    const rules::GameState* g = g_.get();
+    onClick("SpeedButton10", [f, r, g] { g->playMode == 2 ? r->finishInput() : f->finishHandicapPlacement(); });
+    onClick("SpeedButton9", [f, r, g] { g->playMode == 2 ? r->inputTakeBack() : f->correctHandicapStone(); });
+    onClick("SpeedButton8", [r] { r->inputPass(); });
+    onClick("SpeedButton19", [r] { r->openRecordFromList(); });
+    onClick("SpeedButton20", [r] { r->startRecordInput(); });
+    onClick("SpeedButton11", [r] { r->continueAgainstComputer(); });
+    onClick("SpeedButton33", [r] { r->stepForward(); });
+    onClick("SpeedButton27", [r] { r->stepBack(); });
+    onClick("SpeedButton25", [r] { r->jumpToEnd(); });
+    onClick("SpeedButton26", [r] { r->backToStart(); });
+    onClick("SpeedButton23", [r] { r->autoForward(); });
+    onClick("SpeedButton24", [r] { r->autoBackward(); });
+    onClick("SpeedButton31", [this] { printCommand(); });
+    onMenu("KFP", [this] { printCommand(); });
     connect(form2_.get(), &Form2::levelLineClicked, this, [f] { f->cycleLevel(); });
+    // SpeedButton7 and SpeedButton13 act for the record screens there, for the game elsewhere.
     CountFlow* c = count_.get();
+    onClick("SpeedButton7", [r, c] { r->onRecordScreen() ? r->continueBetweenHumans() : c->toggleAssessmentEachMove(); });
+    onClick("SpeedButton13", [r, c] { r->onRecordScreen() ? r->endRecordScreen() : c->button13(); });
     onClick("SpeedButton12", [c] { c->button12(); });
-    onClick("SpeedButton13", [c] { c->button13(); });
     onClick("SpeedButton17", [c] { c->toggleAssessment(); });
     onMenu("KTK", [c] { c->toggleAssessment(); });
-    onClick("SpeedButton7", [c] { c->toggleAssessmentEachMove(); });
-    // Commands of the screens this program does not have yet: records and printing.
-    for (const char* name : {"SpeedButton31", "SpeedButton19", "SpeedButton20", "SpeedButton11", "SpeedButton34",
-                             "Panel6", "KFP", "KFS"})
+    // The save commands come with the record writer.
+    for (const char* name : {"SpeedButton34", "KFS"})
         markUnavailable(name);
 }
 

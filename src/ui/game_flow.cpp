@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTimer>
 #include <QUrl>
 
 #include "engine/analysis/knowledge.h"
@@ -21,6 +22,8 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/qt_screen.h"
+#include "ui/record_screens.h"
+#include "ui/records/record_list.h"
 
 namespace ui {
 
@@ -44,11 +47,7 @@ void GameFlow::setRecordWriter(RecordWriter writer) {
     }
 }
 
-bool GameFlow::writeRecord(Form2& dialog) {
-    if (!writer_) return false;
-    writer_(g_, dialog);
-    return true;
-}
+bool GameFlow::writeRecord(Form2& dialog) { return writer_ && writer_(g_, dialog); }
 
 bool GameFlow::inputLocked() const { return busyCursorShown(); }
 
@@ -94,6 +93,8 @@ void GameFlow::showStartScreen() {
     w_.setControlText("Label10", now.toString("yyyy/MM/dd"));
     for (const char* name : {"KTB", "KTP", "KTR", "KTK", "KTZ"}) w_.setMenuEnabled(name, false);
     for (const char* name : {"KT0", "KTT"}) w_.setMenuEnabled(name, true);
+    if (auto* timer2 = w_.findChild<QTimer*>("Timer2")) timer2->stop();
+    g_.autoReplay = 0;
     clearStatusLabels();
     w_.painter().formPaint();
 }
@@ -182,6 +183,7 @@ void GameFlow::startGame() {
         w_.setControlText("Label13", " お 打 ち 下 さ い");
     } else {
         g_.playMode = 1;
+        w_.form3().showRecordListControls();
         w_.setControlText("Label11", " お 願 い し ま す");
         w_.setControlText("SpeedButton5", QString::number(g_.lookAheadLevel));
         w_.setShown("SpeedButton5", true);
@@ -356,7 +358,8 @@ void GameFlow::resignCommand() {
             const bool blackWins = !rules::isBlackToMove(g_);
             (blackWins ? dialog.RadioButton5 : dialog.RadioButton6)->setChecked(true);
             g_.resultText = rules::resignationResult(g_);
-            if (dialog.exec() == QDialog::Accepted) writer_(g_, dialog);
+            // A save that failed keeps the game, so that it is not lost with the reset.
+            if (dialog.exec() == QDialog::Accepted && !writeRecord(dialog)) return;
         }
     }
     g_.screen->playClick();
@@ -385,7 +388,8 @@ bool GameFlow::offerToSave() {
     if (answer == 0) return false;
     if (answer == 1) {
         prepareRecordDialog();
-        if (w_.form2().exec() == QDialog::Accepted) writer_(g_, w_.form2());
+        // A save that failed is treated like a cancel: the game stays on the board.
+        if (w_.form2().exec() == QDialog::Accepted && !writeRecord(w_.form2())) return false;
     }
     return true;
 }
@@ -405,7 +409,7 @@ void GameFlow::saveCommand() {
         return;
     }
     prepareRecordDialog();
-    if (w_.form2().exec() == QDialog::Accepted) writer_(g_, w_.form2());
+    if (w_.form2().exec() == QDialog::Accepted) writeRecord(w_.form2());
 }
 
 void GameFlow::toggleMoveNumbers() {
@@ -445,8 +449,11 @@ void GameFlow::multiButton30() {
     if (g_.boardBusy == 1 || inputLocked()) return;
     if (w_.shown("GroupBox1")) {
         openReadme();
-    } else if (w_.shown("Panel6") || g_.playMode == 2) {
-        // The replay and record-input screens own this button there.
+    } else if (w_.shown("Panel6")) {
+        w_.recordScreens().switchToEditing();
+    } else if (g_.playMode == 2) {
+        // 盤クリア; with no moves on the input board there is nothing to clear.
+        w_.recordScreens().clearInputBoard();
     } else if (g_.endPhase != 0) {
         if (!w_.countFlow().offerToSaveAfterGame()) return;
         resetGame();
@@ -462,6 +469,8 @@ void GameFlow::multiButton29() {
         w_.setShown("SpeedButton29", false);
     else if (caption == "中止")
         abandonHandicapPlacement();
+    else if (caption == "情報" && g_.playMode == 2)
+        w_.recordScreens().editRecordInfo();
 }
 
 }  // namespace ui

@@ -15,8 +15,9 @@ class Form2;
 
 class GameFlow {
 public:
-    // Writes the current game as a record from the record-information fields of Form2.
-    using RecordWriter = std::function<void(rules::GameState&, Form2&)>;
+    // Writes the current game as a record from the record-information fields of Form2;
+    // false when the save failed (the user has been told).
+    using RecordWriter = std::function<bool(rules::GameState&, Form2&)>;
 
     GameFlow(Form1& window, rules::GameState& g);
 
@@ -53,6 +54,8 @@ public:
 
     // Empties the four status lines.
     void clearStatusLabels();
+    // The handicap text in handicapText and Label9.
+    void setHandicapText();
     // The save question: 1 yes, 2 no, 0 cancel.
     int askToSave();
     // The settings dialog in its record-information layout for the current game.
@@ -63,13 +66,12 @@ public:
     bool writeRecord(Form2& dialog);
 
 private:
-    void setHandicapText();
     void startHandicapPlacement();
     void enterComputerOpening();
     void showEndOfGame();
     void abandonHandicapPlacement();
     // Asks and saves when a record writer is installed and the record is not saved yet;
-    // false when the user cancelled.
+    // false when the user cancelled or the save failed.
     bool offerToSave();
     void openReadme();
     bool inputLocked() const;

@@ -68,7 +68,13 @@ TEST_F(GameFlowTest, CaptionsFollowTheScreens) {
                         {"SpeedButton13", "盤面整理", true}, {"GroupBox2", nullptr, false},
                         {"Label11", " 終局になりました", true}});
     EXPECT_FALSE(window->menuItem("KTP")->isEnabled());
-    clickButton("SpeedButton30");  // 対局終了: back to the start screen
+    answerer->then([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text().toStdString(), "          記 録 し ま す か ？");
+        box->button(QMessageBox::No)->click();
+    });
+    clickButton("SpeedButton30");  // 対局終了: the save question, then back to the start screen
     check("start again", {{"SpeedButton30", "碁丸説明", true}, {"GroupBox1", nullptr, true}});
     EXPECT_EQ(g().endPhase, 0);
     EXPECT_EQ(g().moveCount, 0);

@@ -57,6 +57,8 @@ Form3::Form3(platform::Screen& screen, std::filesystem::path base, QWidget* pare
     ListBox1->setObjectName("ListBox1");
     ListBox1->setGeometry(16, 15, 600, 362);
     ListBox1->setItemDelegate(new RecordItemDelegate(ListBox1));
+    // Items are clipped to the list's width, as the owner-drawn list draws them.
+    ListBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox1->setFont(listFont(0));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
