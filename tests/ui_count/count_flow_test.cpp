@@ -197,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Games, CountWindow, ::testing::ValuesIn(kCases),
 
 // Without a record writer the count offers no save and still restores the board.
 TEST_F(WindowTest, CountWithoutRecordWriterAsksNothing) {
+    window->flow().setRecordWriter({});
     startNewGame([](ui::Form2& d) { d.RadioButton12->click(); });
     clickIntersection(3, 3);
     clickIntersection(7, 7);
