@@ -145,6 +145,46 @@ void BoardCanvas::drawCursor(int x, int y) {
     notify(cellAt(x, y));
 }
 
+void BoardCanvas::drawCross(int x, int y, QColor ink) {
+    // Lines (x-6,y-6)-(x+7,y+7) and (x+6,y-6)-(x-7,y+7), each ending before its last pixel.
+    QPainter p(&canvas_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 2, Qt::SolidLine, Qt::FlatCap));
+    const QPointF c(x - kBoardLeft + 0.5, y - kBoardTop + 0.5);
+    p.drawLine(c + QPointF(-6, -6), c + QPointF(6.5, 6.5));
+    p.drawLine(c + QPointF(6, -6), c + QPointF(-6.5, 6.5));
+    notify(cellAt(x, y));
+}
+
+void BoardCanvas::drawQuestionMark(int x, int y, QColor ink) {
+    // The text cell starts at (x-5, y-12); 18 points make 24 pixels. No background.
+    QFont font("IPAMincho");
+    font.setPixelSize(24);
+    font.setBold(true);
+    QPainter p(&canvas_);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(QPointF(x - 5 - kBoardLeft, y - 12 - kBoardTop + p.fontMetrics().ascent()), "?");
+    notify(cellAt(x, y));
+}
+
+void BoardCanvas::drawAreaSquare(int x, int y, QColor fill) {
+    // The square (x-3,y-3)-(x+3,y+3).
+    QPainter p(&canvas_);
+    p.fillRect(QRect(x - 3 - kBoardLeft, y - 3 - kBoardTop, 7, 7), fill);
+    notify(cellAt(x, y));
+}
+
+void BoardCanvas::drawAreaCircle(int x, int y, QColor ink) {
+    QPainter p(&canvas_);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ink, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(x - kBoardLeft + 0.5, y - kBoardTop + 0.5), 8, 8);
+    notify(cellAt(x, y));
+}
+
 QRgb BoardCanvas::pixelAt(int x, int y) const {
     return canvas_.pixel(QPoint(int((x - kBoardLeft) * dpr_), int((y - kBoardTop) * dpr_)));
 }

@@ -3,6 +3,7 @@
 // pixels, and the window shows it. Stones are sprites rebuilt from the stone picture
 // and its mask; the board picture restores what lies under a stone or the cursor.
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -36,6 +37,13 @@ public:
     void drawNumber(int n, int x, int y, int colour);
     // The red 20x20 cursor square around (x, y).
     void drawCursor(int x, int y);
+    // Assessment marks around the intersection (x, y): the X over a dead stone, the "?"
+    // on an unsettled one, the filled square of an enclosed area point and the circle
+    // of a provisional one.
+    void drawCross(int x, int y, QColor ink);
+    void drawQuestionMark(int x, int y, QColor ink);
+    void drawAreaSquare(int x, int y, QColor fill);
+    void drawAreaCircle(int x, int y, QColor ink);
     // The colour of the canvas at window pixel (x, y), for checks.
     QRgb pixelAt(int x, int y) const;
 

@@ -19,6 +19,7 @@
 #include "ui/board_canvas.h"
 #include "ui/board_painter.h"
 #include "ui/click_sound.h"
+#include "ui/count_flow.h"
 #include "ui/form2.h"
 #include "ui/records/preview_board.h"
 #include "ui/records/record_list.h"
@@ -97,6 +98,7 @@ Form1::Form1(const QString& programPath) : QMainWindow(nullptr) {
     form5_ = std::make_unique<Form5>();
     flow_ = std::make_unique<GameFlow>(*this, *g_);
     records_ = std::make_unique<RecordScreens>(*this, *g_, *flow_);
+    count_ = std::make_unique<CountFlow>(*this, *g_, *flow_);
     connectCommands();
     flow_->setRecordWriter([this](rules::GameState& g, Form2& dialog) {
         return saveGameRecord(g, dialog, form3_->base());
@@ -210,9 +212,11 @@ void Form1::FormMouseDown(Qt::MouseButton button, int x, int y) {
 
 void Form1::actOnCursorPoint() {
     const rules::GameState& g = *g_;
-    // Dead-stone removal acts here once it exists; a game click plays, an input click enters a move.
+    // A game click plays, a removal click takes a dead string off, an input click enters a move.
     if ((g.playMode == 1 || g.playMode == 3) && g.endPhase == 0)
         flow_->boardClick();
+    else if ((g.playMode == 1 || g.playMode == 3) && g.endPhase == 2)
+        count_->removeDeadStone();
     else if (g.playMode == 2)
         records_->inputClick();
 }
@@ -241,6 +245,12 @@ void Form1::FormKeyDown(int key) {
         break;
     case Qt::Key_Down:
         if (g.cursorY < 367) moveCursorByKey(0, 1);
+        break;
+    case Qt::Key_Backspace:
+        if (g.endPhase == 2) count_->undoRemoval();
+        break;
+    case Qt::Key_End:
+        if (g.endPhase == 2) count_->finishRemoval();
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -16,6 +16,7 @@ namespace ui {
 class BoardCanvas;
 class BoardPainter;
 class ClickSound;
+class CountFlow;
 class Form2;
 class Form3;
 class Form4;
@@ -42,6 +43,7 @@ public:
     Form3& form3() { return *form3_; }
     Form4& form4();
     Form5& form5() { return *form5_; }
+    CountFlow& countFlow() { return *count_; }
     QWidget* client() const { return client_; }
 
     // The control of the client area with that name, or null.
@@ -89,6 +91,7 @@ private:
     std::unique_ptr<Form2> form2_;
     std::unique_ptr<Form3> form3_;
     std::unique_ptr<Form5> form5_;
+    std::unique_ptr<CountFlow> count_;
     std::unique_ptr<GameFlow> flow_;
     std::unique_ptr<RecordScreens> records_;
     QWidget* client_ = nullptr;

@@ -13,6 +13,7 @@
 
 #include "rules/game_state.h"
 #include "ui/controls.h"
+#include "ui/count_flow.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/game_flow.h"
@@ -257,8 +258,6 @@ void Form1::connectCommands() {
     onClick("SpeedButton19", [r] { r->openRecordFromList(); });
     onClick("SpeedButton20", [r] { r->startRecordInput(); });
     onClick("SpeedButton11", [r] { r->continueAgainstComputer(); });
-    onClick("SpeedButton7", [r] { r->continueBetweenHumans(); });
-    onClick("SpeedButton13", [r] { r->endRecordScreen(); });
     onClick("SpeedButton33", [r] { r->stepForward(); });
     onClick("SpeedButton27", [r] { r->stepBack(); });
     onClick("SpeedButton25", [r] { r->jumpToEnd(); });
@@ -268,11 +267,15 @@ void Form1::connectCommands() {
     onClick("SpeedButton31", [this] { printCommand(); });
     onMenu("KFP", [this] { printCommand(); });
     connect(form2_.get(), &Form2::levelLineClicked, this, [f] { f->cycleLevel(); });
-    // Commands of what this program does not have yet: the count and the assessment.
-    // SpeedButton7 and SpeedButton13 serve the record screens there (RecordScreens);
-    // the save commands come with the record writer.
-    for (const char* name : {"SpeedButton17", "SpeedButton7", "SpeedButton12", "SpeedButton13", "SpeedButton34",
-                             "KTK", "KFS"})
+    // SpeedButton7 and SpeedButton13 act for the record screens there, for the game elsewhere.
+    CountFlow* c = count_.get();
+    onClick("SpeedButton7", [r, c] { r->onRecordScreen() ? r->continueBetweenHumans() : c->toggleAssessmentEachMove(); });
+    onClick("SpeedButton13", [r, c] { r->onRecordScreen() ? r->endRecordScreen() : c->button13(); });
+    onClick("SpeedButton12", [c] { c->button12(); });
+    onClick("SpeedButton17", [c] { c->toggleAssessment(); });
+    onMenu("KTK", [c] { c->toggleAssessment(); });
+    // The save commands come with the record writer.
+    for (const char* name : {"SpeedButton34", "KFS"})
         markUnavailable(name);
 }
 

@@ -13,10 +13,12 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "engine/analysis/knowledge.h"
 #include "rules/game_state.h"
 #include "rules/moves.h"
 #include "rules/random_choice.h"
 #include "ui/board_painter.h"
+#include "ui/count_flow.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/qt_screen.h"
@@ -93,7 +95,6 @@ void GameFlow::showStartScreen() {
     for (const char* name : {"KT0", "KTT"}) w_.setMenuEnabled(name, true);
     if (auto* timer2 = w_.findChild<QTimer*>("Timer2")) timer2->stop();
     g_.autoReplay = 0;
-    w_.recordScreens().releaseRecordButtons();
     clearStatusLabels();
     w_.painter().formPaint();
 }
@@ -189,6 +190,8 @@ void GameFlow::startGame() {
         w_.setControlText("Label18", "囲碁対局");
         w_.control("Label18")->setToolTip(g_.lookAheadLevel > 1 ? "読み表示(ON/OFF)" : QString());
     }
+    // The analysis behind the assessment (and the computer's choice) needs the knowledge.
+    analysis::loadKnowledge(g_);
 }
 
 void GameFlow::boardClick() {
@@ -218,6 +221,7 @@ void GameFlow::boardClick() {
             rules::playBlack(g_);
         else
             rules::playWhite(g_);
+        w_.countFlow().refreshAssessmentLine();
     }
 }
 
@@ -253,6 +257,7 @@ void GameFlow::computerTurn() {
         rules::playBlack(g_);
     else
         rules::playWhite(g_);
+    w_.countFlow().refreshAssessmentLine();
     QApplication::restoreOverrideCursor();
     g_.moveClock[g_.moveCount] = g_.computerClock;
 }
@@ -450,7 +455,7 @@ void GameFlow::multiButton30() {
         // 盤クリア; with no moves on the input board there is nothing to clear.
         w_.recordScreens().clearInputBoard();
     } else if (g_.endPhase != 0) {
-        if (!offerToSave()) return;
+        if (!w_.countFlow().offerToSaveAfterGame()) return;
         resetGame();
     } else {
         g_.clockRunning ^= 1;

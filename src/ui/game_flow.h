@@ -58,6 +58,8 @@ public:
     void setHandicapText();
     // The save question: 1 yes, 2 no, 0 cancel.
     int askToSave();
+    // The settings dialog in its record-information layout for the current game.
+    void prepareRecordDialog();
     // True when a record writer is installed.
     bool canSaveRecords() const { return static_cast<bool>(writer_); }
     // Saves the game from the dialog's record fields; false when nothing was saved.
@@ -68,7 +70,6 @@ private:
     void enterComputerOpening();
     void showEndOfGame();
     void abandonHandicapPlacement();
-    void prepareRecordDialog();
     // Asks and saves when a record writer is installed and the record is not saved yet;
     // false when the user cancelled or the save failed.
     bool offerToSave();

@@ -13,6 +13,7 @@
 namespace ui {
 
 namespace {
+constexpr int kBlackStone = 1;
 QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
 
@@ -57,5 +58,23 @@ std::int64_t QtScreen::tickCount() const { return clock_.elapsed(); }
 void QtScreen::processEvents() { QCoreApplication::processEvents(); }
 
 void QtScreen::showNotice(std::string_view text) { window_.form5().showNotice(q(text)); }
+
+void QtScreen::drawDeadMark(int p, int stoneColour) {
+    const QColor ink = stoneColour == kBlackStone ? Qt::white : Qt::black;
+    window_.canvas().drawCross(pointX(p), pointY(p), ink);
+}
+
+void QtScreen::drawUnsettledMark(int p, int stoneColour) {
+    const QColor ink = stoneColour == kBlackStone ? QColor(0, 255, 255) : QColor(255, 0, 0);
+    window_.canvas().drawQuestionMark(pointX(p), pointY(p), ink);
+}
+
+void QtScreen::drawAreaMark(int p, int status) {
+    BoardCanvas& canvas = window_.canvas();
+    if (status == 4000) canvas.drawAreaSquare(pointX(p), pointY(p), QColor(255, 0, 255));  // white's area
+    if (status == 5000) canvas.drawAreaSquare(pointX(p), pointY(p), QColor(0, 255, 0));    // black's area
+    if (status == 3100) canvas.drawAreaCircle(pointX(p), pointY(p), QColor(255, 0, 0));    // white's, provisional
+    if (status == 3200) canvas.drawAreaCircle(pointX(p), pointY(p), QColor(0, 0, 255));    // black's, provisional
+}
 
 }  // namespace ui

@@ -26,6 +26,9 @@ public:
     std::int64_t tickCount() const override;
     void processEvents() override;
     void showNotice(std::string_view text) override;
+    void drawDeadMark(int p, int stoneColour) override;
+    void drawUnsettledMark(int p, int stoneColour) override;
+    void drawAreaMark(int p, int status) override;
 
     // With instant pauses, pause() returns at once (tests, and the window never blocks).
     void setInstantPauses(bool instant) { instantPauses_ = instant; }

@@ -51,16 +51,7 @@ void RecordScreens::loadEyeKnowledge() {
     analysis::checkEyeKnowledge(g_);
 }
 
-void RecordScreens::releaseRecordButtons() {
-    // Outside the record screens these two buttons belong to the assessment and the
-    // count, which the window does not offer yet.
-    w_.markUnavailable("SpeedButton7");
-    w_.markUnavailable("SpeedButton13");
-}
-
 void RecordScreens::showRecordButtons(const char* endCaption) {
-    w_.makeAvailable("SpeedButton7");
-    w_.makeAvailable("SpeedButton13");
     w_.setShown("SpeedButton11", true);
     w_.setControlText("SpeedButton12", "形勢判断");
     w_.setShown("SpeedButton12", true);
@@ -248,7 +239,6 @@ void RecordScreens::prepareForContinuing() {
     w_.setShown(g_.playMode == 2 ? "Panel7" : "Panel6", false);
     if (g_.playMode != 2) flow_.setHandicapText();
     g_.recordLength = 0;
-    releaseRecordButtons();
 }
 
 void RecordScreens::stonesPlain() {

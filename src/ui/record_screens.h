@@ -56,8 +56,6 @@ public:
     bool handleKey(int key);
     // True on the replay, input and editing screens.
     bool onRecordScreen() const;
-    // Takes back the record screens' use of SpeedButton7 and SpeedButton13 (start screen, games).
-    void releaseRecordButtons();
 
 private:
     void toggleReplayButtons(bool forward);

@@ -164,7 +164,7 @@ TEST_F(RecordScreensTest, GameSavedAtItsEndIsWrittenCataloguedAndReplaysToTheEnd
     clickButton("SpeedButton13");  // 再現終了
     EXPECT_TRUE(shown("GroupBox1"));
     EXPECT_EQ(g().recordLength, 0);
-    EXPECT_FALSE(enabled("SpeedButton13"));
+    EXPECT_FALSE(shown("SpeedButton13"));
 }
 
 TEST_F(RecordScreensTest, SaveNowKeepsTheGameAndTheSavedRecordSurvivesTheEnd) {
@@ -281,7 +281,9 @@ TEST_F(RecordScreensTest, ContinuingAgainstTheComputerGivesItTheSideToMove) {
         EXPECT_FALSE(shown("SpeedButton11"));
         EXPECT_TRUE(shown("GroupBox2"));
         EXPECT_EQ(window->windowTitle().toStdString(), " 囲碁対局 碁丸  [ 九路盤 ]");
-        EXPECT_FALSE(enabled("SpeedButton7")) << "the record screens gave the button back";
+        clickButton("SpeedButton7");  // the game's assessment line now, no longer a continue
+        EXPECT_EQ(g().showAssessment, 1);
+        EXPECT_EQ(g().playMode, 1);
         answerSaveQuestion(QMessageBox::No);
         clickButton("SpeedButton18");
         ASSERT_TRUE(shown("GroupBox1"));
