@@ -1,5 +1,6 @@
 #include "gtp/computer_turn.h"
 
+#include "engine/choice/driver.h"
 #include "gtp/vertex.h"
 #include "rules/moves.h"
 #include "rules/random_choice.h"
@@ -41,10 +42,19 @@ Point computerTurn(GameState& g, GtpScreen& screen, int colour, std::ostream& re
     g.thinkStartTick = g.screen->tickCount();
     g.thinkMoveCount = g.moveCount;
     g.boardBusy = 1;
-    markComputerPoints(g, g.humanColour, g.computerColour);
-    // The move driver, once there is one, is asked first; its "no move" falls to this.
-    randomChoice(g);
+    // The move driver first (it sets the pre-move marks); its "no move" falls to the
+    // random choice, as in the window.
+    if (choice::computerMove(g) < 0) randomChoice(g);
     g.boardBusy = 0;
+    if (g.endPhase != 0) {
+        // The driver answered the opponent's pass with its own and closed the game, which
+        // drops the opponent's pass from the list. A GTP game keeps both passes: put the
+        // opponent's back and record ours, and leave ending the game to the controller.
+        g.endPhase = 0;
+        g.playMode = 1;
+        g.moveList[++g.moveCount] = 0;
+        g.chosenMove = 0;
+    }
     const int problems = checkIntegrity(g);
     if (problems != 0 || mentionsError(screen)) reportProblems(screen, g.moveCount + 1, report);
     const Point p = g.chosenMove;

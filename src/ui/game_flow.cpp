@@ -14,6 +14,8 @@
 #include <QUrl>
 
 #include "engine/analysis/knowledge.h"
+#include "engine/choice/driver.h"
+#include "engine/choice/opening.h"
 #include "rules/game_state.h"
 #include "rules/moves.h"
 #include "rules/random_choice.h"
@@ -136,7 +138,7 @@ void GameFlow::newGame() {
 
 void GameFlow::enterComputerOpening() {
     // The computer's first stone as black is on the board before the game screen shows.
-    rules::randomChoice(g_);
+    if (choice::chooseOpeningMove(g_) == 0) rules::randomChoice(g_);
     if (g_.chosenMove == 0) return;
     g_.moveCount = 1;
     g_.moveList[1] = g_.chosenMove;
@@ -231,9 +233,9 @@ void GameFlow::computerTurn() {
     g_.thinkStartTick = g_.screen->tickCount();
     g_.thinkMoveCount = g_.moveCount;
     g_.boardBusy = 1;
-    rules::markComputerPoints(g_, g_.humanColour, g_.computerColour);
-    // The computer player has no move of its own here: the random choice plays.
-    rules::randomChoice(g_);
+    // The move driver (it sets the computer's pre-move marks); when it finds no move
+    // the random choice plays.
+    if (choice::computerMove(g_) < 0) rules::randomChoice(g_);
     g_.boardBusy = 0;
     if (g_.abortSearch == 1) {
         // Take-back pressed while the computer was thinking: its choice is dropped and

@@ -39,7 +39,11 @@ TEST(GtpComputerTurn, IntegrityReportGoesToTheReportStreamAndTheMoveIsPlayed) {
     auto s = gtp::newSession(1, 5, report, gtptest::runDir());
     ASSERT_EQ(gtp::handleLine(*s, "play b C3"), "= \n\n");
     s->game->engineMark[300] = 1;  // engine scratch left dirty
-    EXPECT_EQ(gtp::handleLine(*s, "genmove w"), "= G7\n\n");
+    const std::string reply = gtp::handleLine(*s, "genmove w");
+    ASSERT_EQ(reply.rfind("= ", 0), 0u) << reply;
+    EXPECT_NE(reply, "= pass\n\n");
+    EXPECT_EQ(s->game->moveCount, 2);
+    EXPECT_EQ(s->game->board[s->game->moveList[2]], rules::WHITE);
     EXPECT_NE(report.str().find("shan error !300"), std::string::npos) << report.str();
     EXPECT_NE(report.str().find("move 2"), std::string::npos) << report.str();
 }

@@ -183,7 +183,7 @@ TEST_F(GameFlowTest, ComputerAnswersEveryMoveAndTakeBackRemovesBoth) {
     EXPECT_EQ(g().whiteName, "碁丸");
     clickIntersection(3, 3);
     ASSERT_EQ(g().moveCount, 2);
-    EXPECT_EQ(g().moveList[2], pointOf(7, 7));  // the mirror point of the human's stone
+    EXPECT_EQ(g().board[g().moveList[2]], rules::WHITE);  // the computer's answer
     clickIntersection(4, 3);
     ASSERT_EQ(g().moveCount, 4);
     const int human = g().moveList[3], computer = g().moveList[4];
