@@ -1,6 +1,7 @@
 #include "gtp/computer_turn.h"
 
 #include "gtp/vertex.h"
+#include "engine/choice/driver.h"
 #include "rules/moves.h"
 #include "rules/random_choice.h"
 
@@ -25,6 +26,16 @@ bool mentionsError(const GtpScreen& screen) {
     return false;
 }
 
+// The computer's pass after the opponent's ends the game in the window: the last pass
+// is taken off the list and the game is over. Under GTP the controller ends games, so
+// the opponent's pass goes back on the list and the computer's pass is recorded next.
+void keepGameOpen(GameState& g) {
+    g.endPhase = 0;
+    g.playMode = 1;
+    g.moveList[++g.moveCount] = 0;
+    g.chosenMove = 0;
+}
+
 // Writes the status texts kept during the move to `report`, after a failed check.
 void reportProblems(const GtpScreen& screen, int moveNumber, std::ostream& report) {
     report << "gomaru-gtp: integrity report at move " << moveNumber << ":\n";
@@ -41,10 +52,10 @@ Point computerTurn(GameState& g, GtpScreen& screen, int colour, std::ostream& re
     g.thinkStartTick = g.screen->tickCount();
     g.thinkMoveCount = g.moveCount;
     g.boardBusy = 1;
-    markComputerPoints(g, g.humanColour, g.computerColour);
-    // The move driver, once there is one, is asked first; its "no move" falls to this.
-    randomChoice(g);
+    // The pre-move marks and the move driver; when it has no move, the random choice.
+    if (choice::computerMove(g) < 0) randomChoice(g);
     g.boardBusy = 0;
+    if (g.endPhase != 0) keepGameOpen(g);
     const int problems = checkIntegrity(g);
     if (problems != 0 || mentionsError(screen)) reportProblems(screen, g.moveCount + 1, report);
     const Point p = g.chosenMove;
