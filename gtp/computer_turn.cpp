@@ -1,7 +1,7 @@
 #include "gtp/computer_turn.h"
 
-#include "engine/choice/driver.h"
 #include "gtp/vertex.h"
+#include "engine/choice/driver.h"
 #include "rules/moves.h"
 #include "rules/random_choice.h"
 
@@ -26,6 +26,16 @@ bool mentionsError(const GtpScreen& screen) {
     return false;
 }
 
+// The computer's pass after the opponent's ends the game in the window: the last pass
+// is taken off the list and the game is over. Under GTP the controller ends games, so
+// the opponent's pass goes back on the list and the computer's pass is recorded next.
+void keepGameOpen(GameState& g) {
+    g.endPhase = 0;
+    g.playMode = 1;
+    g.moveList[++g.moveCount] = 0;
+    g.chosenMove = 0;
+}
+
 // Writes the status texts kept during the move to `report`, after a failed check.
 void reportProblems(const GtpScreen& screen, int moveNumber, std::ostream& report) {
     report << "gomaru-gtp: integrity report at move " << moveNumber << ":\n";
@@ -42,19 +52,10 @@ Point computerTurn(GameState& g, GtpScreen& screen, int colour, std::ostream& re
     g.thinkStartTick = g.screen->tickCount();
     g.thinkMoveCount = g.moveCount;
     g.boardBusy = 1;
-    // The move driver first (it sets the pre-move marks); its "no move" falls to the
-    // random choice, as in the window.
+    // The pre-move marks and the move driver; when it has no move, the random choice.
     if (choice::computerMove(g) < 0) randomChoice(g);
     g.boardBusy = 0;
-    if (g.endPhase != 0) {
-        // The driver answered the opponent's pass with its own and closed the game, which
-        // drops the opponent's pass from the list. A GTP game keeps both passes: put the
-        // opponent's back and record ours, and leave ending the game to the controller.
-        g.endPhase = 0;
-        g.playMode = 1;
-        g.moveList[++g.moveCount] = 0;
-        g.chosenMove = 0;
-    }
+    if (g.endPhase != 0) keepGameOpen(g);
     const int problems = checkIntegrity(g);
     if (problems != 0 || mentionsError(screen)) reportProblems(screen, g.moveCount + 1, report);
     const Point p = g.chosenMove;

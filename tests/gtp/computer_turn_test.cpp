@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "gtp/session.h"
+#include "gtp/vertex.h"
 #include "run_dir.h"
 #include "support/board_fixture.h"
 
@@ -30,7 +31,12 @@ TEST(GtpComputerTurn, PassesWhenEveryEmptyPointIsAnEyeOrSuicide) {
     const int before = s->game->moveCount;
     EXPECT_EQ(gtp::handleLine(*s, "genmove b"), "= pass\n\n");  // its own eyes
     EXPECT_EQ(gtp::handleLine(*s, "genmove w"), "= pass\n\n");  // suicide everywhere
+    // Both passes stay on the list and the game stays open: the controller ends it.
     EXPECT_EQ(s->game->moveCount, before + 2);
+    EXPECT_EQ(s->game->moveList[before + 1], 0);
+    EXPECT_EQ(s->game->moveList[before + 2], 0);
+    EXPECT_EQ(s->game->endPhase, 0);
+    EXPECT_EQ(gtp::handleLine(*s, "play b pass"), "= \n\n");
     EXPECT_EQ(report.str(), "");
 }
 
@@ -40,12 +46,25 @@ TEST(GtpComputerTurn, IntegrityReportGoesToTheReportStreamAndTheMoveIsPlayed) {
     ASSERT_EQ(gtp::handleLine(*s, "play b C3"), "= \n\n");
     s->game->engineMark[300] = 1;  // engine scratch left dirty
     const std::string reply = gtp::handleLine(*s, "genmove w");
-    ASSERT_EQ(reply.rfind("= ", 0), 0u) << reply;
+    ASSERT_EQ(reply.substr(0, 2), "= ") << reply;
     EXPECT_NE(reply, "= pass\n\n");
     EXPECT_EQ(s->game->moveCount, 2);
-    EXPECT_EQ(s->game->board[s->game->moveList[2]], rules::WHITE);
     EXPECT_NE(report.str().find("shan error !300"), std::string::npos) << report.str();
     EXPECT_NE(report.str().find("move 2"), std::string::npos) << report.str();
+}
+
+TEST(GtpComputerTurn, GenmovePlaysTheAnsweredPointAndKeepsItsTrace) {
+    std::ostringstream report;
+    auto s = gtp::newSession(3, 5, report, gtptest::runDir());
+    ASSERT_EQ(gtp::handleLine(*s, "play b E5"), "= \n\n");
+    const std::string reply = gtp::handleLine(*s, "genmove w");
+    const auto vertex = gtp::parseVertex(reply.substr(2, reply.size() - 4));
+    ASSERT_TRUE(vertex && !vertex->isPass()) << reply;
+    EXPECT_EQ(s->game->board[vertex->point], rules::WHITE);
+    EXPECT_EQ(s->game->moveList[2], vertex->point);
+    const std::string trace = gtp::handleLine(*s, "gomaru-trace");
+    EXPECT_GT(trace.size(), 6u) << trace;  // the winning stage wrote its lines
+    EXPECT_EQ(report.str(), "");
 }
 
 }  // namespace
