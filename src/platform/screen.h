@@ -20,6 +20,10 @@ public:
     virtual void eraseStone(int p) { (void)p; }
     // Draws the last-move marker on the stone at p.
     virtual void drawLastMoveMarker(int p, int colour) { (void)p; (void)colour; }
+    // Draws the look-ahead's mark on the stone at p: a small filled square from 4 pixels
+    // left of and above the point's centre to 5 pixels right of and below it, white for
+    // a black stone, red for a white one.
+    virtual void drawTrialMark(int p, int colour) { (void)p; (void)colour; }
     // Sets the text of the named control (Label7, Edit3, Label19, Memo1 ...).
     virtual void setText(std::string_view control, std::string_view text) { (void)control; (void)text; }
     // Appends a line to the trace memo Memo1.

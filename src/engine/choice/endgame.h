@@ -1,0 +1,30 @@
+#pragma once
+// The endgame fallback: when no other source found a move after the opening, protect
+// weak connections and endangered strings, fill the remaining neutral points safely,
+// and pass when nothing is left (which ends the game after the human's pass).
+
+#include "rules/game_state.h"
+
+namespace choice {
+
+using rules::GameState;
+using rules::Point;
+
+// Always leaves a decision in chosenMove (a point, or 0 for a pass); the stage that
+// chose is in traceRuleNo (1..9).
+void playEndgameFallback(GameState& g, int o, int m);
+
+// Stage 3: a liberty that saves a two-liberty string inside enclosed area, or 0.
+Point protectTwoLibertyString(GameState& g, int o, int m);
+// Stage 5: the best point to press an enclosed weak string s of the other side, or 0.
+Point attackWeakString(GameState& g, int o, int m, int s);
+// Stage 7: a point that connects a three-liberty string s to another own string, or 0.
+Point connectingPoint(GameState& g, int o, int m, int s);
+// With o cutting at x, o can run out with more than one liberty (d: a two-liberty string).
+bool cutEscapes(GameState& g, int o, Point x, Point d);
+// No stone of string s has an empty neighbour inside settled area (status above 3900).
+bool noOpenEnclosedLiberty(const GameState& g, int s);
+// The first empty point below 3900 next to the string of p's first other neighbour of colour m.
+Point outsideLibertyOfNeighbour(GameState& g, int m, Point p, int s);
+
+}  // namespace choice
