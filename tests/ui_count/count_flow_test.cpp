@@ -80,6 +80,18 @@ protected:
         }
     }
 
+    // The case's game from the settings dialog to the two passes (the handicap stones on
+    // (4,1) and (4,2) first).
+    void playToTheEnd(const CountCase& c) {
+        startTwoHumanGame(c.handicapRow);
+        if (c.handicapRow >= 0) {
+            clickIntersection(4, 1);
+            clickIntersection(4, 2);
+            clickButton("SpeedButton10");  // 完了
+        }
+        play(*c.moves);
+    }
+
     // Moves the cursor onto display column a, row b without clicking.
     void moveCursorTo(int a, int b) { moveMouse(41 * a + 66 - 5, 41 * b - 2 + 6); }
 
@@ -107,13 +119,7 @@ protected:
 TEST_P(CountWindow, RemovalUndoCountSaveAndRecount) {
     const CountCase& c = GetParam();
     installWriter();
-    startTwoHumanGame(c.handicapRow);
-    if (c.handicapRow >= 0) {
-        clickIntersection(4, 1);
-        clickIntersection(4, 2);
-        clickButton("SpeedButton10");  // 完了
-    }
-    play(*c.moves);
+    playToTheEnd(c);
     ASSERT_EQ(g().endPhase, 1);
     EXPECT_EQ(text("SpeedButton12"), "形勢判断");
     EXPECT_EQ(text("SpeedButton13"), "盤面整理");
@@ -194,6 +200,47 @@ TEST_P(CountWindow, RemovalUndoCountSaveAndRecount) {
 
 INSTANTIATE_TEST_SUITE_P(Games, CountWindow, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+
+// Both walls and nothing between: black's side and white's side are 27 points each.
+const std::vector<Move> kEvenWalls = {
+    {4, 1}, {6, 1}, {4, 2}, {6, 2}, {4, 3}, {6, 3}, {4, 4}, {6, 4}, {4, 5}, {6, 5}, {4, 6}, {6, 6},
+    {4, 7}, {6, 7}, {4, 8}, {6, 8}, {4, 9}, {6, 9}, kPass, kPass};
+const std::vector<Move> kHandicapWalls = {
+    {6, 1}, {4, 3}, {6, 2}, {4, 4}, {6, 3}, {4, 5}, {6, 4}, {4, 6}, {6, 5}, {4, 7}, {6, 6},
+    {4, 8}, {6, 7}, {4, 9}, {6, 8}, kPass, {6, 9}, kPass, kPass};
+
+// 対局終了 after a game without its count: the record dialog shows the result of the
+// assessment of the position left on the board, and the record is written before the
+// reset. Equal areas: white wins by the komi's half point in an even game, and a
+// handicap game is a jigo (no margin shown).
+TEST_F(CountWindow, EndingWithoutCountSavesTheEstimatedResult) {
+    installWriter();
+    struct Row { int handicapRow; const std::vector<Move>* moves; bool jigo; const char* margin; };
+    const Row rows[] = {{-1, &kEvenWalls, false, "5.5"}, {1, &kHandicapWalls, true, nullptr}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.handicapRow);
+        playToTheEnd({"", row.handicapRow, row.moves, "", "", "", false, "", ""});
+        ASSERT_EQ(g().endPhase, 1);
+        answerSaveQuestion(QMessageBox::Yes);
+        answerer->then([this, &row](QWidget* modal) {
+            auto* dialog = qobject_cast<ui::Form2*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(g().blackScore, 27);
+            EXPECT_EQ(g().whiteScore, 27);
+            EXPECT_EQ(dialog->Panel6->isHidden(), row.jigo);
+            EXPECT_EQ(dialog->RadioButton7->isChecked(), row.jigo);
+            if (!row.jigo) {
+                EXPECT_TRUE(dialog->RadioButton6->isChecked());
+                EXPECT_TRUE(dialog->RadioButton10->isChecked());
+                EXPECT_EQ(dialog->Edit10->text().toStdString(), row.margin);
+            }
+            dialog->BitBtn1->click();
+        });
+        clickButton("SpeedButton30");  // 対局終了
+        EXPECT_TRUE(window->shown("GroupBox1"));
+    }
+    EXPECT_EQ(recordsWritten, 2);
+}
 
 // Without a record writer the count offers no save and still restores the board.
 TEST_F(WindowTest, CountWithoutRecordWriterAsksNothing) {
