@@ -5,6 +5,8 @@
 #include "engine/analysis/area_map.h"
 #include "engine/analysis/eye_shapes.h"
 #include "engine/analysis/groups.h"
+#include "engine/analysis/small_groups.h"
+#include "engine/analysis/weak_groups.h"
 #include "engine/tactics/reading.h"
 #include "rules/count_walk.h"
 
@@ -167,14 +169,6 @@ void settleWorkingMarks(GameState& g) {
     });
 }
 
-// Each string's life digit, as the group's code holds it at the end of the pass.
-void recordGroupDigits(GameState& g) {
-    rules::forEachString(g, [&](Point s, int id) {
-        const int code = g.pointStatus[s];
-        g.stringGroupDigit[id] = code > 0 ? lifeDigit(code) : 0;
-    });
-}
-
 void clearScratch(rules::Grid& grid) { std::fill(grid.begin(), grid.begin() + rules::kClearCells, 0); }
 
 }  // namespace
@@ -203,10 +197,13 @@ void analysePosition(GameState& g) {
     vitalPointsOfDigitThree(g);   // 9
     recordGroupCodes(g);          // 10
     restoreExaminedRegions(g);    // 12
+    lifeFromSurroundings(g);      // 13
     clearScratch(g.engineMark);   // 14
     clearScratch(g.regionMark);
+    weakGroupKeyPoints(g, false); // 15: key points of weak groups, then small dead groups
+    smallGroupStep(g);
     settleWorkingMarks(g);        // 16
-    recordGroupDigits(g);
+    weakGroupKeyPoints(g, true);  // 17: final key points, digits and corrections
 }
 
 }  // namespace analysis

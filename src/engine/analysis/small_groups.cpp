@@ -1,0 +1,110 @@
+#include "engine/analysis/small_groups.h"
+
+#include <algorithm>
+
+#include "engine/analysis/analysis.h"
+#include "rules/count_walk.h"
+
+namespace analysis {
+
+using rules::EMPTY;
+using rules::kOrthogonal;
+
+namespace {
+
+// Marks the string at p as examined.
+void markDone(GameState& g, Point p) { g.smallGroupDone[g.stringId[p]] = 1; }
+
+// An o stone at p whose string has at least `libs` liberties.
+bool opponentWith(const GameState& g, Point p, int o, int libs) {
+    return g.board[p] == o && g.stringLiberties[p] >= libs;
+}
+
+// The intrusion rule of one corner seen from one side: the intruder on (1, 2), the
+// point (2, 1) beside 1-1 empty; `flip` swaps rows and columns for the other side.
+bool intrusionFromSide(GameState& g, int k, bool flip, int c) {
+    auto at = [&](int r, int col) { return flip ? cornerPoint(k, col, r) : cornerPoint(k, r, col); };
+    const int o = rules::opponent(c);
+    if (g.board[at(2, 1)] != EMPTY || g.board[at(1, 2)] != o) return false;
+    const bool open = g.board[at(1, 3)] == EMPTY && !opponentWith(g, at(1, 4), o, 3);
+    const bool blocked = g.board[at(1, 4)] == EMPTY && g.board[at(1, 3)] == o && g.board[at(2, 4)] == c &&
+                         !opponentWith(g, at(1, 5), o, 3);
+    if (!open && !blocked) return false;
+    markDone(g, at(1, 2));
+    g.keyPointMark[at(1, 1)] = 12;
+    raiseLife(g, g.pointStatus[at(2, 2)], 3);
+    return true;
+}
+
+// Whether the string at s may be counted as dead here: a weak unsettled string not
+// examined yet; in atari only when it is no ko, no recapture trap and cannot escape.
+bool deadCandidate(const GameState& g, Point s, int id) {
+    const int code = g.pointStatus[s];
+    if (!isUnsettled(code) || lifeDigit(code) > 2 || g.smallGroupDone[id] != 0 || g.eyeShapeMark[id] != 0) return false;
+    if (g.stringLiberties[s] != 1) return true;
+    if (g.atariIsKo[id] != 0 || g.recaptureOf[id] != 0) return false;
+    return g.atariEscape[id] == 0;
+}
+
+// The life the surrounding group gains from a dead string of `size` stones with
+// `libs` liberties: one or two stones are taken for a sure eye; three stones or a
+// cramped larger shape leave one eye with a vital point; a larger shape with three
+// liberties or more gives the surrounding group room enough for two eyes.
+int lifeFromDeadString(int size, int libs) {
+    if (size < 3) return 4;
+    if (size == 3) return 2;
+    if (size <= 6) return libs >= 3 ? 4 : 2;
+    return 4;
+}
+
+}  // namespace
+
+Point cornerPoint(int k, int row, int col) {
+    const int a = k < 2 ? 5 + row : 15 - row;
+    const int b = k % 2 == 0 ? 5 + col : 15 - col;
+    return 21 * a + b;
+}
+
+void cornerIntrusionLife(GameState& g) {
+    for (int k = 0; k < 4; ++k) {
+        const int c = g.board[cornerPoint(k, 2, 2)];
+        if (!rules::isStone(c) || g.board[cornerPoint(k, 1, 1)] != EMPTY) continue;
+        if (g.board[cornerPoint(k, 2, 3)] != c || g.board[cornerPoint(k, 3, 2)] != c) continue;
+        if (!intrusionFromSide(g, k, false, c)) intrusionFromSide(g, k, true, c);
+    }
+}
+
+int enclosingOwnGroup(const GameState& g, Point s) {
+    const int c = g.board[s], o = rules::opponent(c), id = g.stringId[s];
+    int found = 0;
+    for (Point x = 132; x <= 308; ++x) {
+        if (g.board[x] != c || g.stringId[x] != id) continue;
+        for (int d : kOrthogonal) {
+            const Point n = x + d;
+            if (g.board[n] == c && g.stringId[n] != id) return 0;  // joined to other own stones
+            if (g.board[n] == EMPTY && (g.pointStatus[n] == enclosedCode(c) || g.pointStatus[n] == provisionalCode(c)))
+                return 0;  // it has space of its own
+            if (g.board[n] != o) continue;
+            if (found != 0 && g.pointStatus[n] != found) return 0;
+            found = g.pointStatus[n];
+        }
+    }
+    if (found == 0) return 0;
+    const int own = g.pointStatus[s];
+    if (isUnsettled(found) && lifeDigit(found) < lifeDigit(own)) return 0;
+    return found;
+}
+
+void smallGroupStep(GameState& g) {
+    std::fill(g.smallGroupDone.begin(), g.smallGroupDone.end(), 0);
+    cornerIntrusionLife(g);
+    rules::forEachString(g, [&](Point s, int id) {
+        if (!deadCandidate(g, s, id)) return;
+        const int o = enclosingOwnGroup(g, s);
+        if (o == 0) return;
+        g.smallGroupDone[id] = 1;
+        raiseLife(g, o, lifeFromDeadString(g.stringSize[id], g.stringLiberties[s]));
+    });
+}
+
+}  // namespace analysis

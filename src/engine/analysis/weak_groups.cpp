@@ -1,0 +1,268 @@
+#include "engine/analysis/weak_groups.h"
+
+#include <algorithm>
+
+#include "engine/analysis/analysis.h"
+#include "rules/count_walk.h"
+#include "rules/strings.h"
+
+namespace analysis {
+
+using rules::BLACK;
+using rules::BORDER;
+using rules::EMPTY;
+using rules::kDiagonal;
+using rules::kOrthogonal;
+
+namespace {
+
+// True when every orthogonal neighbour of the empty point p is a stone of colour c
+// (not in atari) or off-board, and the diagonals do not make it a false eye: on the
+// edge no opponent diagonal, in the open at most one (opponent stones in atari do
+// not count, they can be taken).
+bool isOnePointEye(const GameState& g, Point p, int c) {
+    for (int d : kOrthogonal) {
+        const Point n = p + d;
+        if (g.board[n] == BORDER) continue;
+        if (g.board[n] != c || g.stringLiberties[n] == 1) return false;
+    }
+    const int opp = rules::opponent(c);
+    int enemies = 0;
+    bool edge = false;
+    for (int d : kDiagonal) {
+        const Point n = p + d;
+        if (g.board[n] == BORDER) edge = true;
+        else if (g.board[n] == opp && g.stringLiberties[n] > 1) ++enemies;
+    }
+    return edge ? enemies == 0 : enemies <= 1;
+}
+
+// The group code of the first orthogonal neighbour of p whose string has more than
+// one liberty; 0 when there is none.
+Point firstLivelyNeighbour(const GameState& g, Point p) {
+    for (int d : kOrthogonal)
+        if (rules::isStone(g.board[p + d]) && g.stringLiberties[p + d] > 1) return p + d;
+    return 0;
+}
+
+// Whether no opponent of colour c stands next to p.
+bool freeOfOpponent(const GameState& g, Point p, int c) {
+    const int opp = rules::opponent(c);
+    for (int d : kOrthogonal)
+        if (g.board[p + d] == opp) return false;
+    return true;
+}
+
+// A potential eye point of colour c not counted before: empty, no working code,
+// unmarked and with no opponent stone next to it.
+bool potentialEye(const GameState& g, Point p, int c) {
+    return g.board[p] == EMPTY && g.pointStatus[p] < 3800 && g.keyPointMark[p] == 0 && freeOfOpponent(g, p, c);
+}
+
+// Potential eye points around stone s: the first-line point in front of a stone on
+// the second line and the second-line points beside it, and contested points between
+// two stones of the group whose strings have more than two liberties.
+int potentialEyesAround(GameState& g, Point s) {
+    const int c = g.board[s], code = g.pointStatus[s], mark = c == BLACK ? 22 : 24;
+    int count = 0;
+    auto take = [&](Point p) {
+        if (!potentialEye(g, p, c)) return;
+        g.keyPointMark[p] = mark;
+        ++count;
+    };
+    const struct { bool second; int front; int side; } lines[4] = {
+        {g.rowOf[s] == 13, 21, 1}, {g.rowOf[s] == 7, -21, 1}, {g.colOf[s] == 13, 1, 21}, {g.colOf[s] == 7, -1, 21}};
+    for (const auto& l : lines) {
+        if (!l.second) continue;
+        take(s + l.front);
+        take(s + l.side);
+        take(s - l.side);
+    }
+    auto strongOwn = [&](Point x) { return g.board[x] == c && g.pointStatus[x] == code && g.stringLiberties[x] > 2; };
+    for (int d : kOrthogonal) {
+        const Point p = s + d;
+        if (g.board[p] != EMPTY || g.pointStatus[p] != 3000) continue;
+        if (strongOwn(p + d) && strongOwn(s)) take(p);
+    }
+    return std::min(count, 2);
+}
+
+// Strong stones (settled groups, or digit above 3, and no recapture trap) get their
+// colour in regionMark; `limit` is the code below which a group counts as settled.
+void markStrongStones(GameState& g, int limit) {
+    for (Point p = 132; p <= 308; ++p) {
+        if (!rules::isStone(g.board[p]) || g.recaptureOf[g.stringId[p]] != 0) continue;
+        const int code = g.pointStatus[p];
+        if (code < limit || lifeDigit(code) > 3) g.regionMark[p] = g.board[p];
+    }
+}
+
+// Whether p touches a strong stone of colour opp.
+bool touchesStrong(const GameState& g, Point p, int opp) {
+    for (int d : kOrthogonal)
+        if (g.board[p + d] == opp && g.regionMark[p + d] == opp) return true;
+    return false;
+}
+
+constexpr int kOpenSpace = 20;  // empty points of a region that count as open board
+
+// Whether the empty region at p leads into open space for colour c: it is large, or
+// it touches a strong stone of c that is not one of the group `code`.
+bool leadsOut(const GameState& g, Point p, int c, int code) {
+    bool seen[rules::kGridCells] = {};
+    Point stack[rules::kGridCells];
+    int top = 0, size = 0;
+    stack[top++] = p;
+    seen[p] = true;
+    while (top > 0) {
+        const Point q = stack[--top];
+        if (++size >= kOpenSpace) return true;
+        for (int d : kOrthogonal) {
+            const Point n = q + d;
+            if (g.board[n] == c && g.pointStatus[n] != code && g.regionMark[n] == c) return true;
+            if (g.board[n] != EMPTY || seen[n]) continue;
+            seen[n] = true;
+            stack[top++] = n;
+        }
+    }
+    return false;
+}
+
+// Whether all the listed offsets from s are empty points.
+bool allEmpty(const GameState& g, Point s, std::initializer_list<int> offsets) {
+    for (int d : offsets)
+        if (g.board[s + d] != EMPTY) return false;
+    return true;
+}
+
+// A playable empty point.
+bool playable(const GameState& g, Point p) { return g.board[p] == EMPTY && g.stringId[p] == 0; }
+
+// The second-line extension point of stone s, or 0.
+Point secondLineExtension(const GameState& g, Point s) {
+    if (g.colEdgeDist[s] == 2) {
+        if (playable(g, s + 42) && allEmpty(g, s, {21, 63, 84, 20, 41, 62, 83, 22, 43, 64, 85})) return s + 42;
+        if (playable(g, s - 42) && allEmpty(g, s, {-21, -63, -84, -22, -43, -64, -85, -20, -41, -62, -83})) return s - 42;
+    }
+    if (g.rowEdgeDist[s] == 2) {
+        if (playable(g, s + 2) && allEmpty(g, s, {1, 3, 4, -20, -19, -18, -17, 22, 23, 24, 25})) return s + 2;
+        if (playable(g, s - 2) && allEmpty(g, s, {-1, -3, -4, -22, -23, -24, -25, 20, 19, 18, 17})) return s - 2;
+    }
+    return 0;
+}
+
+// Whether a string of the group `code` of colour c is in atari.
+bool inAtari(const GameState& g, int code, int c) {
+    for (Point x = 132; x <= 308; ++x)
+        if (g.board[x] == c && g.pointStatus[x] == code && g.stringLiberties[x] == 1) return true;
+    return false;
+}
+
+// Marks p as the key point of a weak group of colour c.
+void markKeyPoint(GameState& g, Point p, int c) {
+    if (g.keyPointMark[p] == 76 - c) g.keyPointMark[p] = 77;
+    else if (g.keyPointMark[p] != 77) g.keyPointMark[p] = 70 + c;
+}
+
+// A group between strong own stones two points away on both sides, with the points
+// between empty, counts as linked to them.
+bool linkedToStrong(const GameState& g, Point s) {
+    const int c = g.board[s];
+    auto strong = [&](Point x) { return g.board[x] == c && g.stringGroupDigit[g.stringId[x]] > 3; };
+    if (allEmpty(g, s, {21, -21}) && strong(s + 42) && strong(s - 42)) return true;
+    return allEmpty(g, s, {1, -1}) && strong(s + 2) && strong(s - 2);
+}
+
+// A group with opponent stones on two opposite diagonals and one open side counts as
+// cut apart from its space.
+bool cutBetweenOpponents(const GameState& g, Point s) {
+    const int opp = rules::opponent(g.board[s]);
+    if (g.board[s - 20] == opp && g.board[s + 20] == opp &&
+        (allEmpty(g, s, {-21, -1, -22, -43, -23, -44}) || allEmpty(g, s, {21, 1, 22, 43, 23, 44})))
+        return true;
+    return g.board[s - 22] == opp && g.board[s + 22] == opp &&
+           (allEmpty(g, s, {-21, 1, -20, -41, -19, -40}) || allEmpty(g, s, {21, -1, 20, 41, 19, 40}));
+}
+
+// The final corrections by neighbours for groups that are not unsettled.
+void strengthCorrections(GameState& g) {
+    rules::forEachStone(g, [&](Point s) {
+        const int code = g.pointStatus[s];
+        if (code > 1500 && code < 2000 && lifeDigit(code) <= 3 && linkedToStrong(g, s)) recodeGroup(g, code, code - 500);
+    });
+    rules::forEachStone(g, [&](Point s) {
+        const int code = g.pointStatus[s];
+        if (code > 1000 && code < 1500 && lifeDigit(code) <= 3 && cutBetweenOpponents(g, s)) recodeGroup(g, code, code + 500);
+    });
+}
+
+}  // namespace
+
+void lifeFromSurroundings(GameState& g) {
+    for (Point p = 22; p <= 418; ++p) {
+        if (g.board[p] != EMPTY || g.engineMark[p] != 0 || g.pointStatus[p] >= 3300) continue;
+        const Point n = firstLivelyNeighbour(g, p);
+        if (n == 0 || lifeDigit(g.pointStatus[n]) > 5) continue;
+        if (isOnePointEye(g, p, g.board[n])) raiseLife(g, g.pointStatus[n], 1);
+    }
+    rules::forEachStone(g, [&](Point s) {
+        // A single stone makes no eye shape of its own.
+        if (g.stringLiberties[s] < 2 || lifeDigit(g.pointStatus[s]) > 5 || g.groupSize[g.stringId[s]] < 2) return;
+        const int value = potentialEyesAround(g, s);
+        if (value > 0) raiseLife(g, g.pointStatus[s], value);
+    });
+}
+
+Point escapePoint(GameState& g, int code, int c) {
+    const int opp = rules::opponent(c);
+    Point seen[rules::kGridCells / 4];
+    int seenCount = 0, ways = 0, bestScore = -1000;
+    Point best = 0;
+    for (Point x = 132; x <= 308; ++x) {
+        if (g.board[x] != c || g.pointStatus[x] != code) continue;
+        for (int d : kOrthogonal) {
+            const Point p = x + d;
+            if (g.board[p] != EMPTY || g.edgeLine[p] <= 1) continue;  // crawling on the first line is no way out
+            if (std::find(seen, seen + seenCount, p) != seen + seenCount) continue;
+            seen[seenCount++] = p;
+            if (g.pointStatus[p] == enclosedCode(opp) || touchesStrong(g, p, opp)) continue;
+            if (!leadsOut(g, p, c, code)) continue;
+            const int after = rules::libertiesAfterPlay(g, c, p);
+            if (after <= g.stringLiberties[x] || after < 3) continue;
+            ++ways;
+            const int score = 2 * after + g.edgeLine[p] - (g.pointStatus[p] == provisionalCode(opp) ? 3 : 0);
+            if (score > bestScore) {
+                bestScore = score;
+                best = p;
+            }
+        }
+    }
+    if (ways >= 2) return 1;
+    return ways == 1 ? best : 0;
+}
+
+void weakGroupKeyPoints(GameState& g, bool final) {
+    markStrongStones(g, final ? 1500 : 2000);
+    rules::forEachStone(g, [&](Point s) {
+        const int code = g.pointStatus[s];
+        if (!isUnsettled(code) || lifeDigit(code) > 3) return;
+        if (g.stringLiberties[s] < 2 && g.atariEscape[g.stringId[s]] == 0) return;
+        const int c = g.board[s];
+        Point p = escapePoint(g, code, c);
+        if (p > 1) markKeyPoint(g, p, c);
+        if (p == 0) {
+            for (Point x = 132; x <= 308 && p == 0; ++x)
+                if (g.board[x] == c && g.pointStatus[x] == code) p = secondLineExtension(g, x);
+            if (p != 0) g.keyPointMark[p] = 10;
+        }
+        // A string in atari keeps its code above 2000 through the pass.
+        if (p != 0 && !inAtari(g, code, c)) recodeGroup(g, code, code - 500);
+    });
+    if (final) {
+        rules::forEachString(g, [&](Point s, int id) { g.stringGroupDigit[id] = std::max(0, lifeDigit(g.pointStatus[s])); });
+        strengthCorrections(g);
+    }
+    std::fill(g.regionMark.begin(), g.regionMark.begin() + rules::kClearCells, 0);
+}
+
+}  // namespace analysis
