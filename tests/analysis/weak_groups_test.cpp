@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/small_groups.h"
 #include "engine/analysis/weak_groups.h"
 #include "rules/count_estimate.h"
 #include "support/board_fixture.h"
@@ -154,4 +157,39 @@ TEST(SmallGroups, StringInsideOneWallIsCountedForTheWall) {
     analysis::analysePosition(*g);
     EXPECT_EQ(g->smallGroupDone[g->stringId[at(3, 4)]], 1);
     EXPECT_EQ(g->smallGroupDone[g->stringId[at(7, 8)]], 0);  // in open board: nobody's prisoner
+}
+
+TEST(SmallGroups, CornerGroupOnTheOneOnePointGainsByItsOpenSide) {
+    struct Case { const char* name; const char* board; int gain; };
+    const Case cases[] = {
+        {"open along the side", R"(
+            X . X . . . . . .
+            O X X . . . . . .
+            . X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . O . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 3},
+        {"side blocked by a stone beside", R"(
+            X . X . . . . . .
+            O X X . . . . . .
+            . X . . . . . . .
+            . O . . . . . . .
+            . . . . . . . . .
+            . . . . . . O . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = fixture::newGame();
+        fixture::setupBoard(*g, c.board);
+        analysis::analysePosition(*g);
+        const int before = analysis::lifeDigit(g->pointStatus[at(2, 2)]);
+        analysis::cornerOneOneLife(*g, WHITE, BLACK);
+        EXPECT_EQ(analysis::lifeDigit(g->pointStatus[at(2, 2)]), std::min(before + c.gain, 8));
+    }
 }

@@ -203,7 +203,9 @@ void analysePosition(GameState& g) {
     weakGroupKeyPoints(g, false); // 15: key points of weak groups, then small dead groups
     smallGroupStep(g);
     settleWorkingMarks(g);        // 16
-    weakGroupKeyPoints(g, true);  // 17: final key points, digits and corrections
+    cornerOneOneLife(g, rules::WHITE, rules::BLACK);  // 17: corner shapes of both colours,
+    cornerOneOneLife(g, rules::BLACK, rules::WHITE);
+    weakGroupKeyPoints(g, true);  // then final key points, digits and corrections
 }
 
 }  // namespace analysis

@@ -4,6 +4,7 @@
 
 #include "engine/analysis/analysis.h"
 #include "rules/count_walk.h"
+#include "rules/strings.h"
 
 namespace analysis {
 
@@ -71,6 +72,23 @@ void cornerIntrusionLife(GameState& g) {
         if (!rules::isStone(c) || g.board[cornerPoint(k, 1, 1)] != EMPTY) continue;
         if (g.board[cornerPoint(k, 2, 3)] != c || g.board[cornerPoint(k, 3, 2)] != c) continue;
         if (!intrusionFromSide(g, k, false, c)) intrusionFromSide(g, k, true, c);
+    }
+}
+
+void cornerOneOneLife(GameState& g, int a, int b) {
+    for (int k = 0; k < 4; ++k) {
+        auto at = [&](int r, int c) { return cornerPoint(k, r, c); };
+        if (g.board[at(1, 1)] != b || g.board[at(2, 2)] != b || g.board[at(2, 3)] != b || g.board[at(3, 2)] != b) continue;
+        Point point = 0, beyond = 0, beside = 0;
+        if (g.board[at(2, 1)] == a && g.board[at(1, 3)] == b && g.board[at(3, 1)] == EMPTY) {
+            point = at(3, 1), beyond = at(4, 1), beside = at(4, 2);
+        } else if (g.board[at(1, 2)] == a && g.board[at(3, 1)] == b && g.board[at(1, 3)] == EMPTY) {
+            point = at(1, 3), beyond = at(1, 4), beside = at(2, 4);
+        }
+        if (point == 0) continue;
+        const bool open = g.board[beyond] != a && !(g.board[beyond] == EMPTY && g.board[beside] == a);
+        const int life = open && rules::libertiesAfterPlay(g, b, point) > 2 ? 3 : 2;
+        raiseLife(g, g.pointStatus[at(2, 2)], life);
     }
 }
 

@@ -18,6 +18,11 @@ Point cornerPoint(int k, int row, int col);
 // 2-1) with the other point beside 1-1 empty: the corner group gains 3, 1-1 is marked 12.
 void cornerIntrusionLife(GameState& g);
 
+// Every corner where b holds 1-1, 2-2, 2-3 and 3-2 and a has taken one point beside
+// 1-1: the b group gains 3 when the extension along the other side is open and
+// roomy, else 2.
+void cornerOneOneLife(GameState& g, int a, int b);
+
 // The code of the one opponent group around the string at s, or 0 when its
 // neighbours belong to several groups or the surrounding group is weaker than it.
 int enclosingOwnGroup(const GameState& g, Point s);
