@@ -16,26 +16,28 @@ bool roomForMove(const GameState& g) { return g.moveCount < kMaxMoves; }
 // Number the window draws on a stone at p (0 when numbers are hidden).
 int shownNumber(const GameState& g, Point p) { return g.showMoveNumbers == 1 ? moveNumberAt(g, p) : 0; }
 
-// Marks the empty points next to stones where colour a, to move, would commit suicide.
-void markSuicidePoints(GameState& g, int a, int b) {
+// Calls f(n) for every unmarked empty point n next to a stone of the move list, walking
+// the list from the last move back and each stone's neighbours in the fill order.
+template <class F>
+void forEachUnmarkedNeighbour(GameState& g, F f) {
     for (int m = g.moveCount; m >= 1; --m) {
         const Point s = g.moveList[m];
         if (!isStone(g, s)) continue;
-        for (int d : kNeighbourSteps) {
-            const Point n = s + d;
-            if (g.stringId[n] != 0 || g.board[n] != EMPTY) continue;
-            bool suicide = true;
-            for (int e : kNeighbourSteps) {
-                const Point x = n + e;
-                const int v = g.board[x];
-                if (v == EMPTY || (v == b && g.stringLiberties[x] == 1) || (v == a && g.stringLiberties[x] > 1)) {
-                    suicide = false;
-                    break;
-                }
-            }
-            if (suicide) g.stringId[n] = MARK_SUICIDE;
-        }
+        for (int d : kNeighbourSteps)
+            if (g.stringId[s + d] == 0 && g.board[s + d] == EMPTY) f(s + d);
     }
+}
+
+// Marks the empty points next to stones where colour a, to move, would commit suicide.
+void markSuicidePoints(GameState& g, int a, int b) {
+    forEachUnmarkedNeighbour(g, [&](Point n) {
+        for (int e : kNeighbourSteps) {
+            const Point x = n + e;
+            const int v = g.board[x];
+            if (v == EMPTY || (v == b && g.stringLiberties[x] == 1) || (v == a && g.stringLiberties[x] > 1)) return;
+        }
+        g.stringId[n] = MARK_SUICIDE;
+    });
 }
 
 // Takes the last-move marker off the previous move before a stone is added.
@@ -142,26 +144,20 @@ void clearEmptyMarks(GameState& g) {
 }
 
 void markComputerPoints(GameState& g, int a, int b) {
-    for (int m = g.moveCount; m >= 1; --m) {
-        const Point s = g.moveList[m];
-        if (!isStone(g, s)) continue;
-        for (int d : kNeighbourSteps) {
-            const Point n = s + d;
-            if (g.stringId[n] != 0 || g.board[n] != EMPTY) continue;
-            bool full = true, touchesA = false, ownAtari = false, capturesA = false;
-            for (int e : kNeighbourSteps) {
-                const Point x = n + e;
-                full &= g.board[x] != EMPTY;
-                touchesA |= g.board[x] == a;
-                ownAtari |= g.board[x] == b && g.stringLiberties[x] == 1;
-                capturesA |= g.board[x] == a && g.stringLiberties[x] == 1;
-            }
-            if (full && !touchesA && !ownAtari)
-                g.stringId[n] = MARK_OWN_EYE;
-            else if (!capturesA && libertiesAfterPlay(g, b, n) == 1)
-                g.stringId[n] = MARK_SELF_ATARI;
+    forEachUnmarkedNeighbour(g, [&](Point n) {
+        bool full = true, touchesA = false, ownAtari = false, capturesA = false;
+        for (int e : kNeighbourSteps) {
+            const Point x = n + e;
+            full &= g.board[x] != EMPTY;
+            touchesA |= g.board[x] == a;
+            ownAtari |= g.board[x] == b && g.stringLiberties[x] == 1;
+            capturesA |= g.board[x] == a && g.stringLiberties[x] == 1;
         }
-    }
+        if (full && !touchesA && !ownAtari)
+            g.stringId[n] = MARK_OWN_EYE;
+        else if (!capturesA && libertiesAfterPlay(g, b, n) == 1)
+            g.stringId[n] = MARK_SELF_ATARI;
+    });
 }
 
 void humanPass(GameState& g) {

@@ -13,6 +13,15 @@ void ClickLabel::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
+void TraceMemo::mousePressEvent(QMouseEvent* event) {
+    const bool on = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    const Qt::ScrollBarPolicy next = on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn;
+    setVerticalScrollBarPolicy(next);
+    setHorizontalScrollBarPolicy(next);
+    setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    QPlainTextEdit::mousePressEvent(event);
+}
+
 QFont minchoFont(int pixelSize) {
     QFont f("IPAMincho");
     f.setPixelSize(pixelSize);

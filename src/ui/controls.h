@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QString>
 
 class QFrame;
@@ -21,6 +22,16 @@ public:
     using QLabel::QLabel;
 signals:
     void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+};
+
+// The trace memo: read-only text without scroll bars; a click switches both scroll bars
+// on (lines then run on instead of wrapping) and the next click off again.
+class TraceMemo : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -65,7 +65,7 @@ void Form1::buildControls() {
     buildLeftColumn();
     buildRightColumn();
     buildStatusBar();
-    auto* memo = new QPlainTextEdit(client_);
+    auto* memo = new TraceMemo(client_);
     memo->setObjectName("Memo1");
     memo->setGeometry(1, 265, 74, 126);
     memo->setReadOnly(true);

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include "rules/moves.h"
@@ -235,6 +237,32 @@ TEST_F(GameFlowTest, LevelCyclesAndSearchDisplayNeedsLevelTwo) {
     EXPECT_EQ(text("Label18"), "* 対 局");
     for (int i = 0; i < 6; ++i) clickButton("SpeedButton5");
     EXPECT_EQ(g().lookAheadLevel, 1);  // 7 wraps to 1
+}
+
+// The computer's answer leaves its stage trace in the memo; a click on the memo switches
+// both scroll bars on (no wrapping then) and the next click switches them off.
+TEST_F(GameFlowTest, TraceMemoHoldsTheStageAndAClickTogglesItsScrollBars) {
+    startAgainstComputer(-1, false);
+    clickIntersection(3, 3);
+    auto* memo = window->findChild<QPlainTextEdit*>("Memo1");
+    ASSERT_NE(memo, nullptr);
+    const QStringList lines = memo->toPlainText().split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines.last().toStdString(), "------------");
+    const auto click = [memo] {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(5, 5), memo->viewport()->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(memo->viewport(), &e);
+    };
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    click();
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+    click();
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 }
 
 TEST_F(GameFlowTest, CancelledSettingsDialogStartsNothing) {
