@@ -2,26 +2,14 @@
 
 #include "engine/analysis/area_map.h"
 #include "engine/tactics/reading.h"
+#include "prepared_position.h"
 #include "support/board_fixture.h"
 
 using namespace rules;
+using analysistest::prepared;
 using fixture::at;
 
 namespace {
-
-// The position with the reader's facts, and pointStatus / keyPointMark cleared on the
-// board, as the area rules find them.
-std::unique_ptr<GameState> prepared(std::string_view picture) {
-    auto g = fixture::newGame();
-    fixture::setupBoard(*g, picture);
-    tactics::perStringFacts(*g);
-    for (Point p = 132; p <= 308; ++p) {
-        if (g->board[p] == BORDER) continue;
-        g->pointStatus[p] = 0;
-        g->keyPointMark[p] = 0;
-    }
-    return g;
-}
 
 struct Expect {
     Point p;

@@ -3,24 +3,14 @@
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/groups.h"
 #include "engine/tactics/reading.h"
+#include "prepared_position.h"
 #include "support/board_fixture.h"
 
 using namespace rules;
+using analysistest::prepared;
 using fixture::at;
 
 namespace {
-
-std::unique_ptr<GameState> prepared(std::string_view picture) {
-    auto g = fixture::newGame();
-    fixture::setupBoard(*g, picture);
-    tactics::perStringFacts(*g);
-    for (Point p = 132; p <= 308; ++p) {
-        if (g->board[p] == BORDER) continue;
-        g->pointStatus[p] = 0;
-        g->keyPointMark[p] = 0;
-    }
-    return g;
-}
 
 struct LinkCase {
     const char* name;
