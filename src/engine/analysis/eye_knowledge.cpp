@@ -67,16 +67,14 @@ struct Matcher {
 int matchCornerRecords(GameState& g, int f, Use use) {
     const auto& store = g.knowledgeStore;
     Matcher m{g, use, 1000};
-    int base = baseStoreStart(f);
-    int orient[8];
-    for (int k = 0; k < 8; ++k) orient[k] = orientationStoreStart(f, k);
+    StoreCursor cur = storeCursor(f);
     const int records = recordCount(g, f);
     for (int r = 0; r < records; ++r) {
-        const int n = store[base], k1 = store[base + 1], k2 = store[base + 2], res = store[base + 3];
+        const int n = store[cur.base], k1 = store[cur.base + 1], k2 = store[cur.base + 2], res = store[cur.base + 3];
         if (n <= 0 || n > 60) break;  // a damaged store: stop rather than read past it
         const bool sizeFits = use == Use::StringShape || k2 - k1 == g.analysis.eyeRegionSize;
         for (int k = 0; k < 8 && sizeFits; ++k) {
-            const int first = k == 0 ? base + 4 : orient[k];  // P1 there, P2 next, points after
+            const int first = k == 0 ? cur.base + 4 : cur.orient[k];  // P1 there, P2 next, points after
             Point pts[64];
             bool flagged[64];
             for (int i = 1; i <= n; ++i) {
@@ -96,9 +94,7 @@ int matchCornerRecords(GameState& g, int f, Use use) {
             m.markMatch(pts, n, k1, k2);
             return res;
         }
-        base += n + 6;
-        orient[0] = base;
-        for (int k = 1; k < 8; ++k) orient[k] += n + 2;
+        cur.advance(n + 6, n + 2);
     }
     return -1;
 }
@@ -133,14 +129,12 @@ bool isAnchor(const GameState& g, Point p, Use use) {
 int matchSideRecords(GameState& g, int f, Use use) {
     const auto& store = g.knowledgeStore;
     Matcher m{g, use, 500};
-    int base = baseStoreStart(f);
-    int orient[8];
-    for (int k = 0; k < 8; ++k) orient[k] = orientationStoreStart(f, k);
+    StoreCursor cur = storeCursor(f);
     const int records = recordCount(g, f);
     for (int r = 0; r < records; ++r) {
-        const int n = store[base], k1 = store[base + 1], k2 = store[base + 2], res = store[base + 3];
+        const int n = store[cur.base], k1 = store[cur.base + 1], k2 = store[cur.base + 2], res = store[cur.base + 3];
         if (n <= 0 || n > 60) break;
-        const int dPrime = store[base + 4] + 5, s = store[base + 5];
+        const int dPrime = store[cur.base + 4] + 5, s = store[cur.base + 5];
         const int rS = s / 21 - 5, cS = s % 21 - 5;
         const bool sizeFits = use == Use::StringShape || k2 - k1 == g.analysis.eyeRegionSize;
         int result = -1;
@@ -152,7 +146,7 @@ int matchSideRecords(GameState& g, int f, Use use) {
                 if (sideOrientations(g.rowOf[anchor], g.colOf[anchor], rS, cS, dPrime, allowed) == 0) return;
                 for (int k = 0; k < 8 && !matched; ++k) {
                     if (!allowed[k]) continue;
-                    const int first = k == 0 ? base + 6 : orient[k];  // P, Q, then the offsets
+                    const int first = k == 0 ? cur.base + 6 : cur.orient[k];  // P, Q, then the offsets
                     Point pts[64];
                     bool ok = true;
                     pts[1] = anchor;
@@ -172,9 +166,7 @@ int matchSideRecords(GameState& g, int f, Use use) {
             });
         }
         if (matched) return result;
-        base += n + 7;
-        orient[0] = base;
-        for (int k = 1; k < 8; ++k) orient[k] += n + 1;
+        cur.advance(n + 7, n + 1);
     }
     return -1;
 }

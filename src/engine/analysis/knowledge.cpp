@@ -102,6 +102,13 @@ int orientationStoreStart(int f, int k) {
     return baseStoreStart(f) + info(f).baseCapacity + (k - 1) * info(f).orientationCapacity;
 }
 
+StoreCursor storeCursor(int f) {
+    StoreCursor cursor;
+    for (int k = 0; k < 8; ++k) cursor.orient[k] = orientationStoreStart(f, k);
+    cursor.base = cursor.orient[0];
+    return cursor;
+}
+
 int recordCount(const GameState& g, int f) { return g.knowledgeCounts[static_cast<std::size_t>(2 * f)]; }
 int valueCount(const GameState& g, int f) { return g.knowledgeCounts[static_cast<std::size_t>(2 * f + 1)]; }
 

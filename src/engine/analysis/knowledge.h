@@ -68,6 +68,21 @@ inline constexpr int kPointFlag = 1050;          // flag added to a point or off
 int baseStoreStart(int f);
 // Index in knowledgeStore of file f's orientation store k (1..7); k = 0 gives the base store.
 int orientationStoreStart(int f, int k);
+// Read position in one file's stores: the current record in the base store and its
+// transformed values in each orientation store (orient[0] follows the base store).
+struct StoreCursor {
+    int base = 0;
+    std::array<int, 8> orient{};
+    // Steps past one record: baseValues in the base store, orientValues in each orientation store.
+    void advance(int baseValues, int orientValues) {
+        base += baseValues;
+        orient[0] = base;
+        for (int k = 1; k < 8; ++k) orient[k] += orientValues;
+    }
+};
+// A cursor on the first record of file f.
+StoreCursor storeCursor(int f);
+
 // Records and stored values of file f after loading.
 int recordCount(const GameState& g, int f);
 int valueCount(const GameState& g, int f);

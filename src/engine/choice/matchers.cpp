@@ -16,11 +16,6 @@ namespace {
 constexpr int kFlag = 1050;
 
 // The read positions of one record: its base values and its values in orientations 1..7.
-struct RecordCursor {
-    int base = 0;
-    std::array<int, 8> orient{};
-};
-
 // Removes the flag from a relative offset.
 int plainOffset(int o) { return o > 500 ? o - kFlag : o; }
 // Removes the flag from an absolute point.
@@ -150,9 +145,7 @@ bool boxHoldsOnlyMarked(const GameState& g, int r1, int c1, int r2, int c2) {
 
 PatternMatch matchOffsetPatterns(GameState& g, int file, Placement placement, BodyTest body) {
     const int count = analysis::recordCount(g, file);
-    RecordCursor cur;
-    cur.base = analysis::baseStoreStart(file);
-    for (int k = 1; k < 8; ++k) cur.orient[k] = analysis::orientationStoreStart(file, k);
+    auto cur = analysis::storeCursor(file);
     const auto& store = g.knowledgeStore;
     for (int rec = 1; rec <= count; ++rec) {
         const OffsetRecord r{store[cur.base], store[cur.base + 1], store[cur.base + 2], store[cur.base + 3],
@@ -172,17 +165,14 @@ PatternMatch matchOffsetPatterns(GameState& g, int file, Placement placement, Bo
                 if (p != 0) return {p, rec};
             }
         }
-        cur.base += r.n + 4;
-        for (int k = 1; k < 8; ++k) cur.orient[k] += r.n - 1;
+        cur.advance(r.n + 4, r.n - 1);
     }
     return {};
 }
 
 PatternMatch matchCornerPatterns(GameState& g, int file) {
     const int count = analysis::recordCount(g, file);
-    RecordCursor cur;
-    cur.base = analysis::baseStoreStart(file);
-    for (int k = 1; k < 8; ++k) cur.orient[k] = analysis::orientationStoreStart(file, k);
+    auto cur = analysis::storeCursor(file);
     const auto& store = g.knowledgeStore;
     for (int rec = 1; rec <= count; ++rec) {
         const int n = store[cur.base], k1 = store[cur.base + 1], k2 = store[cur.base + 2];
@@ -197,17 +187,14 @@ PatternMatch matchCornerPatterns(GameState& g, int file) {
             if (!absoluteProposalFree(g, p) || !restEmpty(g, at, n, pointOf)) continue;
             return {p, rec};
         }
-        cur.base += n + 3;
-        for (int k = 1; k < 8; ++k) cur.orient[k] += n;
+        cur.advance(n + 3, n);
     }
     return {};
 }
 
 PatternMatch matchAreaPatterns(GameState& g, int file) {
     const int count = analysis::recordCount(g, file);
-    RecordCursor cur;
-    cur.base = analysis::baseStoreStart(file);
-    for (int k = 1; k < 8; ++k) cur.orient[k] = analysis::orientationStoreStart(file, k);
+    auto cur = analysis::storeCursor(file);
     const auto& store = g.knowledgeStore;
     for (int rec = 1; rec <= count; ++rec) {
         const int k1 = store[cur.base], n = store[cur.base + 1];
@@ -228,8 +215,7 @@ PatternMatch matchAreaPatterns(GameState& g, int file) {
                 if (pointOf(i) != 0) g.regionMark[pointOf(i)] = 0;
             if (clean) return {p, rec};
         }
-        cur.base += n + 6;
-        for (int k = 1; k < 8; ++k) cur.orient[k] += n + 4;
+        cur.advance(n + 6, n + 4);
     }
     return {};
 }
