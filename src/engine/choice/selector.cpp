@@ -1,5 +1,6 @@
 #include "engine/choice/selector.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/analysis/analysis.h"
@@ -204,46 +205,29 @@ void buildWeakGroupTables(GameState& g) {
     });
 }
 
+namespace {
+
+// The analysis tables the selector saves before its look-ahead, in snapshot order.
+constexpr rules::Grid GameState::*kSnapshotGrids[] = {&GameState::stringLiberties, &GameState::stringId,
+                                                       &GameState::pointStatus, &GameState::keyPointMark};
+constexpr rules::StringTable GameState::*kSnapshotTables[] = {
+    &GameState::stringSize,       &GameState::groupSize,        &GameState::atariLiberty,
+    &GameState::atariIsKo,        &GameState::atariEscape,      &GameState::recaptureOf,
+    &GameState::twoLibertyFirst,  &GameState::twoLibertySecond, &GameState::stringGroupDigit,
+    &GameState::stringGroupCode,  &GameState::enclosingGroup,   &GameState::atariNeighbour};
+
+}  // namespace
+
 void takeSnapshot(GameState& g) {
-    g.selectorSnapshot[0] = g.stringLiberties;
-    g.selectorSnapshot[1] = g.stringId;
-    g.selectorSnapshot[2] = g.pointStatus;
-    g.selectorSnapshot[3] = g.keyPointMark;
-    auto& t = g.selectorStringSnapshot;
-    t[0] = g.stringSize;
-    t[1] = g.groupSize;
-    t[2] = g.atariLiberty;
-    t[3] = g.atariIsKo;
-    t[4] = g.atariEscape;
-    t[5] = g.recaptureOf;
-    t[6] = g.twoLibertyFirst;
-    t[7] = g.twoLibertySecond;
-    t[8] = g.stringGroupDigit;
-    t[9] = g.stringGroupCode;
-    t[10] = g.enclosingGroup;
-    t[11] = g.atariNeighbour;
+    for (std::size_t i = 0; i < std::size(kSnapshotGrids); ++i) g.selectorSnapshot[i] = g.*kSnapshotGrids[i];
+    for (std::size_t i = 0; i < std::size(kSnapshotTables); ++i) g.selectorStringSnapshot[i] = g.*kSnapshotTables[i];
     g.choice.snapshotStringTotal = g.stringTotal;
     g.choice.snapshotSideCode = g.tactics.computerSideCode;
 }
 
 void restoreSnapshot(GameState& g) {
-    g.stringLiberties = g.selectorSnapshot[0];
-    g.stringId = g.selectorSnapshot[1];
-    g.pointStatus = g.selectorSnapshot[2];
-    g.keyPointMark = g.selectorSnapshot[3];
-    const auto& t = g.selectorStringSnapshot;
-    g.stringSize = t[0];
-    g.groupSize = t[1];
-    g.atariLiberty = t[2];
-    g.atariIsKo = t[3];
-    g.atariEscape = t[4];
-    g.recaptureOf = t[5];
-    g.twoLibertyFirst = t[6];
-    g.twoLibertySecond = t[7];
-    g.stringGroupDigit = t[8];
-    g.stringGroupCode = t[9];
-    g.enclosingGroup = t[10];
-    g.atariNeighbour = t[11];
+    for (std::size_t i = 0; i < std::size(kSnapshotGrids); ++i) g.*kSnapshotGrids[i] = g.selectorSnapshot[i];
+    for (std::size_t i = 0; i < std::size(kSnapshotTables); ++i) g.*kSnapshotTables[i] = g.selectorStringSnapshot[i];
     g.stringTotal = g.choice.snapshotStringTotal;
     g.tactics.computerSideCode = g.choice.snapshotSideCode;
 }
