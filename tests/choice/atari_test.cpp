@@ -9,23 +9,14 @@
 #include "engine/tactics/nets.h"
 #include "engine/tactics/reading.h"
 #include "rules/moves.h"
+#include "prepared_choice.h"
 #include "support/board_fixture.h"
 
 using namespace rules;
+using choicetest::prepare;
 using fixture::at;
 
 namespace {
-
-// Sets up the picture for `mover` to play, with the analysis the generators read.
-void prepare(GameState& g, const char* picture, int mover, Point lastMove = 0) {
-    fixture::setupBoard(g, picture, mover, lastMove);
-    g.computerIsBlack = mover == BLACK ? 1 : 0;
-    markComputerPoints(g, mover ^ 4, mover);
-    analysis::analysePosition(g);
-    g.choice.moverColour = mover;
-    g.choice.otherColour = mover ^ 4;
-    tactics::clearCandidates(g);
-}
 
 // The score of p in the candidate list, or -1 when p is not listed.
 int scoreOf(const GameState& g, Point p) {

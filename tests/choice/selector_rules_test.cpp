@@ -9,6 +9,7 @@
 #include "engine/tactics/candidates.h"
 #include "platform/recording_screen.h"
 #include "rules/moves.h"
+#include "prepared_choice.h"
 #include "support/board_fixture.h"
 
 using namespace rules;
@@ -16,15 +17,10 @@ using fixture::at;
 
 namespace {
 
+// The prepared position with the selector's weak-group tables built.
 void prepare(GameState& g, const char* picture, int mover, Point lastMove = 0) {
-    fixture::setupBoard(g, picture, mover, lastMove);
-    g.computerIsBlack = mover == BLACK ? 1 : 0;
-    markComputerPoints(g, mover ^ 4, mover);
-    analysis::analysePosition(g);
-    g.choice.moverColour = mover;
-    g.choice.otherColour = mover ^ 4;
+    choicetest::prepare(g, picture, mover, lastMove);
     choice::buildWeakGroupTables(g);
-    tactics::clearCandidates(g);
 }
 
 std::vector<Point> candidates(const GameState& g) {
