@@ -432,7 +432,8 @@ void GameFlow::endGameCommand() {
 
 bool GameFlow::mayClose() {
     // While the computer thinks the window cannot go: its move is still being made on it.
-    if (g_.boardBusy == 1 || inputLocked()) return false;
+    // (A locked board alone only means the assessment is on view.)
+    if (inputLocked()) return false;
     const bool gameInProgress = (g_.playMode == 1 || g_.playMode == 3) && g_.endPhase == 0 &&
                                 g_.placingHandicap == 0 && g_.moveCount > 0;
     if (!gameInProgress || movesSaved()) return true;

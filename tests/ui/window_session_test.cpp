@@ -157,6 +157,9 @@ TEST_F(WindowSessionTest, LeavingWithAnUnsavedGameAsksToSaveFirst) {
     EXPECT_EQ(g().moveCount, 2);
     EXPECT_EQ(g().playMode, 1);
 
+    // The assessment on view locks the board, not the window.
+    clickButton("SpeedButton17");
+    ASSERT_EQ(g().boardBusy, 1);
     answerSaveQuestion(QMessageBox::No);
     EXPECT_TRUE(window->close());
 }
