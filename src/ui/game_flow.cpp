@@ -209,6 +209,7 @@ void GameFlow::startGame() {
 void GameFlow::showTraceMemo() {
     const bool shown = g_.playMode == 1 && g_.endPhase == 0 && g_.placingHandicap == 0 && g_.showSearch == 1;
     w_.setShown("Memo1", shown);
+    w_.setShown("Image4", !shown);  // the picture below the game buttons would peek out under it
 }
 
 void GameFlow::boardClick() {
@@ -344,7 +345,8 @@ void GameFlow::passCommand() {
 
 void GameFlow::showEndOfGame() {
     for (const char* name : {"KTB", "KTP", "KTR", "KTK"}) w_.setMenuEnabled(name, false);
-    for (const char* name : {"GroupBox2", "Memo1", "SpeedButton5", "SpeedButton7"}) w_.setShown(name, false);
+    for (const char* name : {"GroupBox2", "SpeedButton5", "SpeedButton7"}) w_.setShown(name, false);
+    showTraceMemo();
     w_.control("Image4")->setGeometry(3, 38, 64, 154);
     w_.setControlText("SpeedButton30", "対局終了");
     w_.setControlText("SpeedButton12", "形勢判断");

@@ -112,6 +112,7 @@ TEST_F(WindowSessionTest, TraceMemoShowsDuringAReadingGameBesideTheBoard) {
     emit title->clicked();
     ASSERT_EQ(g().showSearch, 1);
     EXPECT_TRUE(shown("Memo1"));
+    EXPECT_FALSE(shown("Image4")) << "the picture it stands on is put away";
     EXPECT_EQ(clientRect("Memo1"), QRect(1, 265, 74, 126));
     const QRect board(81, 14, 383, 383);
     EXPECT_FALSE(clientRect("Memo1").intersects(board));
@@ -133,6 +134,7 @@ TEST_F(WindowSessionTest, TraceMemoShowsDuringAReadingGameBesideTheBoard) {
     clickButton("SpeedButton15");
     ASSERT_EQ(g().endPhase, 1);
     EXPECT_FALSE(shown("Memo1"));
+    EXPECT_TRUE(shown("Image4"));
 }
 
 TEST_F(WindowSessionTest, TraceMemoStaysHiddenBetweenHumans) {
