@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "ui/form1.h"
+#include "ui/translations.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ public:
 int main(int argc, char** argv) {
     GomaruApplication app(argc, argv);
     app.setFont(QFont("IPAMincho", 10));
+    ui::installJapaneseQtTexts(app);
     ui::Form1 window(QCoreApplication::applicationFilePath());
     window.show();
     return app.exec();

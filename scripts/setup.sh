@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build pkg-config
   googletest libgtest-dev libgmock-dev
-  qt6-base-dev qt6-multimedia-dev libqt6svg6
+  qt6-base-dev qt6-multimedia-dev libqt6svg6 qt6-translations-l10n
   fonts-ipafont-mincho fonts-ipafont-gothic
   xvfb xauth gnugo poppler-utils
 )

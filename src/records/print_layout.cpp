@@ -1,5 +1,7 @@
 #include "records/print_layout.h"
 
+#include <algorithm>
+
 namespace records {
 namespace {
 
@@ -7,6 +9,15 @@ constexpr int kFirstPageEntries = 12;
 constexpr int kFirstPageListTop = 2644;  // vertical offset of the list on the first page
 constexpr int kNextPageListTop = 200;    // and on the following pages
 constexpr int kNextPageLastTop = 3000;   // the lowest entry row on a following page
+// Brackets around a listed entry's inner stone (radius 90): strokes 7 units thick whose
+// outer edge is 112 units from the inner stone's centre, so that they clear it by 15 units
+// and clear the list stone before them (its centre 214 units, on later pages 205, to the
+// left) by at least 3; the ticks reach 94 units from the centre, beside the stone's top
+// and bottom.
+constexpr int kBracketOuter = 112;
+constexpr int kBracketStroke = 7;
+constexpr int kBracketTickEnd = 94;
+constexpr int kBracketHalfHeight = 86;
 
 // Grid position of board point p.
 int gridX(int p) { return (p / 21) * 200 - 750; }
@@ -103,11 +114,19 @@ void printStone(PageSink& page, int c, int number, int x, int y) {
 }
 
 void printBrackets(PageSink& page, int x, int y) {
-    page.text(x - 120, y - 80, 38, "[", Ink::Black, false);
-    page.text(x + 73, y - 80, 38, "]", Ink::Black, false);
+    // Drawn as strokes rather than as font glyphs, so that they stand in the narrow gap
+    // between the list stone and the stone or word inside them whatever the printer's font.
+    for (const int side : {-1, 1}) {
+        const int outer = x + side * kBracketOuter, inner = x + side * (kBracketOuter - kBracketStroke);
+        const int tick = x + side * kBracketTickEnd;
+        page.bar(std::min(outer, inner), y - kBracketHalfHeight, std::max(outer, inner), y + kBracketHalfHeight);
+        page.bar(std::min(outer, tick), y - kBracketHalfHeight, std::max(outer, tick), y - kBracketHalfHeight + kBracketStroke);
+        page.bar(std::min(outer, tick), y + kBracketHalfHeight - kBracketStroke, std::max(outer, tick), y + kBracketHalfHeight);
+    }
 }
 
-void printPassWord(PageSink& page, int x, int y) { page.text(x - 92, y - 50, 24, "パス", Ink::Black, false); }
+// The word is centred inside the brackets, small enough to keep clear of them.
+void printPassWord(PageSink& page, int x, int y) { page.text(x - 83, y - 42, 20, "パス", Ink::Black, false); }
 
 int printMoves(const rules::GameState& g, PageSink& page, const PrintLists& lists, std::string_view date) {
     printHeader(g, page, date);

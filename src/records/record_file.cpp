@@ -313,8 +313,9 @@ ReadStatus parseRecordText(std::string_view text, ParsedRecord& r) {
     if (r.entries.size() < 2) return ReadStatus::TooFewMoves;
     const std::size_t n = r.entries.size();
     if (r.entries[n - 1] == 0 && r.entries[n - 2] == 0) r.entries.resize(n - 2);
+    // A point beyond the nine lines is a broken move, not a record of another board size.
     for (int p : r.entries)
-        if (!onNineByNine(p)) return ReadStatus::OtherBoardSize;
+        if (!onNineByNine(p)) return ReadStatus::BadMoves;
     rules::Grid board{};
     if (r.handicap > static_cast<int>(r.entries.size()) || !finalPosition(r.entries, r.handicap, board))
         return ReadStatus::BadMoves;

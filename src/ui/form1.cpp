@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -27,6 +28,7 @@
 #include "ui/game_flow.h"
 #include "ui/pixels.h"
 #include "ui/qt_screen.h"
+#include "ui/readme_window.h"
 #include "ui/clocks.h"
 #include "ui/record_saving.h"
 #include "ui/record_screens.h"
@@ -96,6 +98,7 @@ Form1::Form1(const QString& programPath) : QMainWindow(nullptr) {
     form2_ = std::make_unique<Form2>(*g_);
     form3_ = std::make_unique<Form3>(*screen_, std::filesystem::current_path());
     form5_ = std::make_unique<Form5>();
+    readme_ = new ReadmeWindow(this);
     flow_ = std::make_unique<GameFlow>(*this, *g_);
     records_ = std::make_unique<RecordScreens>(*this, *g_, *flow_);
     count_ = std::make_unique<CountFlow>(*this, *g_, *flow_);
@@ -112,6 +115,13 @@ Form1::Form1(const QString& programPath) : QMainWindow(nullptr) {
 
 Form4& Form1::form4() { return *form3_->form4; }
 
+void Form1::closeEvent(QCloseEvent* event) {
+    if (flow_->mayClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
 void Form1::startTimers() {
     auto* timer1 = findChild<QTimer*>("Timer1");
     connect(timer1, &QTimer::timeout, this, [this] { Timer1Timer(*this, *g_); });
@@ -127,6 +137,10 @@ void Form1::printCommand() {
 
 Form1::~Form1() { g_->screen = &platform::silentScreen(); }
 
+void Form1::showGameCaption() {
+    setWindowTitle(" 囲碁対局 碁丸  [ 九路盤 ]");
+}
+
 QWidget* Form1::control(const QString& name) const { return client_->findChild<QWidget*>(name); }
 
 QAction* Form1::menuItem(const QString& name) const { return findChild<QAction*>(name); }
@@ -135,8 +149,10 @@ void Form1::setControlText(const QString& name, const QString& text) {
     QWidget* w = control(name);
     if (auto* label = qobject_cast<QLabel*>(w))
         label->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(w))
+    else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(text);
+        edit->setCursorPosition(0);  // a long name shows its beginning
+    }
     else if (auto* button = qobject_cast<QAbstractButton*>(w))
         button->setText(text);
     else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))

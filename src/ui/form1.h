@@ -23,6 +23,7 @@ class Form4;
 class Form5;
 class GameFlow;
 class QtScreen;
+class ReadmeWindow;
 class RecordScreens;
 
 class Form1 : public QMainWindow {
@@ -45,7 +46,11 @@ public:
     Form5& form5() { return *form5_; }
     CountFlow& countFlow() { return *count_; }
     QWidget* client() const { return client_; }
+    // The window that shows Readme.txt.
+    ReadmeWindow& readmeWindow() { return *readme_; }
 
+    // The caption of the start screen and of a game (no record path in it).
+    void showGameCaption();
     // The control of the client area with that name, or null.
     QWidget* control(const QString& name) const;
     // The menu item with that name, or null.
@@ -69,6 +74,10 @@ public:
     void FormMouseMove(int x, int y);
     void FormMouseDown(Qt::MouseButton button, int x, int y);
     void FormKeyDown(int key);
+
+protected:
+    // Leaving the program (close button or ファイル → 終了) asks about an unsaved game first.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
@@ -95,6 +104,7 @@ private:
     std::unique_ptr<GameFlow> flow_;
     std::unique_ptr<RecordScreens> records_;
     QWidget* client_ = nullptr;
+    ReadmeWindow* readme_ = nullptr;  // owned by the window
     QSet<QString> unavailable_;
     int outsideMoves_ = 0;  // consecutive mouse movements outside the board
 };

@@ -97,6 +97,8 @@ void Form1::buildLeftColumn() {
     const char* names[] = {"SpeedButton14", "SpeedButton15", "SpeedButton16", "SpeedButton17", "SpeedButton18"};
     const char* captions[] = {"バック", "パ ス", "投 了", "局 面", "対局終了"};
     for (int i = 0; i < 5; ++i) makeButton(game, names[i], captions[i], QRect(3, 14 + 48 * i, 52, 44));
+    // Four characters need a smaller face to keep clear of the button's edges.
+    game->findChild<QWidget*>("SpeedButton18")->setFont(minchoFont(11));
 
     makeButton(client_, "SpeedButton12", QString(), QRect(2, 281, 65, 55));
     makeButton(client_, "SpeedButton13", QString(), QRect(2, 336, 65, 55));

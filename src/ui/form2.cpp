@@ -217,6 +217,14 @@ void Form2::prepareInfoDialog(const std::string& blackName, const std::string& w
         w->setEnabled(false);
     Edit2->setText(q(blackName));
     Edit3->setText(q(whiteName));
+    // Long names show their beginning.
+    Edit2->setCursorPosition(0);
+    Edit3->setCursorPosition(0);
+}
+
+void Form2::selectUnknownResult() {
+    RadioButton8->setChecked(true);
+    Panel6->hide();
 }
 
 void Form2::focusEmptyName() {

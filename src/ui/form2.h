@@ -28,6 +28,8 @@ public:
     void prepareSettingsDialog();
     // The record-information layout, with the two names filled in.
     void prepareInfoDialog(const std::string& blackName, const std::string& whiteName);
+    // Selects 勝負不明 and hides the margin details.
+    void selectUnknownResult();
     // Focuses the first empty name field of the visible panel.
     void focusEmptyName();
     // Writes the level line for `level`.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
@@ -11,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
-#include <QUrl>
 
 #include "engine/analysis/knowledge.h"
 #include "engine/choice/driver.h"
@@ -24,6 +22,7 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/qt_screen.h"
+#include "ui/readme_window.h"
 #include "ui/record_screens.h"
 #include "ui/records/record_list.h"
 
@@ -49,7 +48,16 @@ void GameFlow::setRecordWriter(RecordWriter writer) {
     }
 }
 
-bool GameFlow::writeRecord(Form2& dialog) { return writer_ && writer_(g_, dialog); }
+bool GameFlow::writeRecord(Form2& dialog) {
+    if (!writer_ || !writer_(g_, dialog)) return false;
+    savedMoveCount_ = g_.moveCount;
+    savedLastMove_ = g_.moveList[g_.moveCount];
+    return true;
+}
+
+bool GameFlow::movesSaved() const {
+    return g_.recordSaved == 1 || (savedMoveCount_ == g_.moveCount && savedLastMove_ == g_.moveList[g_.moveCount]);
+}
 
 bool GameFlow::inputLocked() const { return busyCursorShown(); }
 
@@ -69,11 +77,12 @@ void GameFlow::setHandicapText() {
 
 void GameFlow::resetGame() {
     rules::resetGame(g_);
+    savedMoveCount_ = -1;
     showStartScreen();
 }
 
 void GameFlow::showStartScreen() {
-    w_.setWindowTitle(" 囲碁対局 碁丸  [ 九路盤 ]");
+    w_.showGameCaption();
     for (const char* name : {"Edit3", "Edit6"}) w_.setControlText(name, "  0");
     for (const char* name : {"Edit2", "Edit5"}) w_.setControlText(name, "  0: 0: 0");
     for (const char* name : {"Edit8", "Edit10"}) w_.setControlText(name, " 0");
@@ -192,8 +201,15 @@ void GameFlow::startGame() {
         w_.setControlText("Label18", "囲碁対局");
         w_.control("Label18")->setToolTip(g_.lookAheadLevel > 1 ? "読み表示(ON/OFF)" : QString());
     }
+    showTraceMemo();
     // The analysis behind the assessment (and the computer's choice) needs the knowledge.
     analysis::loadKnowledge(g_);
+}
+
+void GameFlow::showTraceMemo() {
+    const bool shown = g_.playMode == 1 && g_.endPhase == 0 && g_.placingHandicap == 0 && g_.showSearch == 1;
+    w_.setShown("Memo1", shown);
+    w_.setShown("Image4", !shown);  // the picture below the game buttons would peek out under it
 }
 
 void GameFlow::boardClick() {
@@ -274,8 +290,22 @@ void GameFlow::finishHandicapPlacement() {
     g_.placingHandicap = 0;
     startGame();
     w_.painter().drawMarkerOnLastMove();
-    // Against the computer as white, the computer moves first at once.
-    if (g_.playMode == 1 && g_.computerIsBlack == 0) computerTurn();
+    if (g_.playMode == 1 && g_.computerIsBlack == 0) computerOpensAfterHandicap();
+}
+
+void GameFlow::computerOpensAfterHandicap() {
+    // The computer (white) answers the handicap stones at once: the driver straight away,
+    // without the pre-move marks and the check of a normal turn. The board stays locked
+    // while it thinks, as in every computer move.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    g_.boardBusy = 1;
+    if (choice::chooseComputerMove(g_, rules::BLACK, rules::WHITE) == 0) rules::randomChoice(g_);
+    g_.boardBusy = 0;
+    if (g_.chosenMove == 0)
+        rules::computerPass(g_);
+    else
+        rules::playWhite(g_);
+    QApplication::restoreOverrideCursor();
 }
 
 void GameFlow::correctHandicapStone() {
@@ -315,7 +345,8 @@ void GameFlow::passCommand() {
 
 void GameFlow::showEndOfGame() {
     for (const char* name : {"KTB", "KTP", "KTR", "KTK"}) w_.setMenuEnabled(name, false);
-    for (const char* name : {"GroupBox2", "Memo1", "SpeedButton5", "SpeedButton7"}) w_.setShown(name, false);
+    for (const char* name : {"GroupBox2", "SpeedButton5", "SpeedButton7"}) w_.setShown(name, false);
+    showTraceMemo();
     w_.control("Image4")->setGeometry(3, 38, 64, 154);
     w_.setControlText("SpeedButton30", "対局終了");
     w_.setControlText("SpeedButton12", "形勢判断");
@@ -327,7 +358,8 @@ void GameFlow::showEndOfGame() {
 void GameFlow::takeBackCommand() {
     if (inputLocked()) {
         // The computer is thinking: it gives up its search and the human's move is taken back.
-        g_.abortSearch = 1;
+        // Its answer to the handicap stones follows no move of the human: nothing to take back.
+        if (!(g_.handicap >= 2 && g_.moveCount == g_.handicap)) g_.abortSearch = 1;
         return;
     }
     if (g_.boardBusy == 1 || (g_.handicap >= 2 && g_.moveCount == g_.handicap + 1)) return;
@@ -378,10 +410,7 @@ void GameFlow::prepareRecordDialog() {
     Form2& dialog = w_.form2();
     dialog.prepareInfoDialog(g_.blackName, g_.whiteName);
     dialog.setWindowTitle(g_.playMode == 1 || g_.playMode == 3 ? "対局情報確認" : "棋譜情報確認");
-    if (g_.endPhase == 0) {
-        dialog.RadioButton8->setChecked(true);
-        dialog.Panel6->hide();
-    }
+    if (g_.endPhase == 0) dialog.selectUnknownResult();
 }
 
 bool GameFlow::offerToSave() {
@@ -401,6 +430,17 @@ void GameFlow::endGameCommand() {
     g_.screen->playClick();
     if (g_.moveCount > 0 && !offerToSave()) return;
     resetGame();
+}
+
+bool GameFlow::mayClose() {
+    // While the computer thinks the window cannot go: its move is still being made on it.
+    // (A locked board alone only means the assessment is on view.)
+    if (inputLocked()) return false;
+    const bool gameInProgress = (g_.playMode == 1 || g_.playMode == 3) && g_.endPhase == 0 &&
+                                g_.placingHandicap == 0 && g_.moveCount > 0;
+    if (!gameInProgress || movesSaved()) return true;
+    g_.screen->playClick();
+    return offerToSave();
 }
 
 void GameFlow::saveCommand() {
@@ -438,13 +478,17 @@ void GameFlow::toggleSearchDisplay() {
     g_.screen->playClick();
     g_.showSearch ^= 1;
     w_.setControlText("Label18", g_.showSearch == 1 ? "* 対 局" : "囲碁対局");
+    showTraceMemo();
 }
 
 void GameFlow::openReadme() {
     // Readme.txt lies in the run folder (the working directory), or beside the program.
     QString path = QDir::current().filePath("Readme.txt");
     if (!QFileInfo::exists(path)) path = QDir(q(g_.programDir)).filePath("Readme.txt");
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    if (!w_.readmeWindow().showFile(path)) {
+        g_.screen->playClick();
+        g_.screen->showNotice("Readme.txt を開けません！");
+    }
 }
 
 void GameFlow::multiButton30() {

@@ -52,6 +52,14 @@ public:
     void multiButton30();            // 碁丸説明 / 手合時計 / 対局終了 ...
     void multiButton29();            // 日付 / 中止 ...
 
+    // Leaving the program: a game in progress whose moves are not saved gets the save
+    // question first; false when the window must stay (cancelled, failed save, or the
+    // computer is thinking).
+    bool mayClose();
+    // The trace memo is on view during a game against the computer while the search
+    // display is on, and hidden otherwise.
+    void showTraceMemo();
+
     // Empties the four status lines.
     void clearStatusLabels();
     // The handicap text in handicapText and Label9.
@@ -68,6 +76,8 @@ public:
 private:
     void startHandicapPlacement();
     void enterComputerOpening();
+    // The computer's first move as white, straight after the handicap stones.
+    void computerOpensAfterHandicap();
     void showEndOfGame();
     void abandonHandicapPlacement();
     // Asks and saves when a record writer is installed and the record is not saved yet;
@@ -75,10 +85,14 @@ private:
     bool offerToSave();
     void openReadme();
     bool inputLocked() const;
+    // True when the moves on the board are those of the last record saved in this game.
+    bool movesSaved() const;
 
     Form1& w_;
     rules::GameState& g_;
     RecordWriter writer_;
+    int savedMoveCount_ = -1;  // moves of the game when it was last saved; -1 unsaved
+    int savedLastMove_ = 0;
 };
 
 }  // namespace ui

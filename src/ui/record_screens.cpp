@@ -80,6 +80,7 @@ void RecordScreens::openRecordFromList() {
     const std::filesystem::path path = records::recordPath(list.base(), records::serialOfEntry(list.base(), k));
     if (records::readRecord(g_, path) == 0) return;
     w_.form2().setLevelLine(g_.lookAheadLevel);
+    w_.setControlText("SpeedButton5", QString::number(g_.lookAheadLevel));
     w_.setControlText("Label9", "棋譜番号 = " + QString::number(k));
     const std::filesystem::path full = std::filesystem::absolute(path).lexically_normal();
     w_.setWindowTitle(w_.windowTitle() + "  " + QString::fromStdString(full.string()));
@@ -123,6 +124,8 @@ bool RecordScreens::editRecordInfo() {
             c->setEnabled(true);
         dialog.Edit2->clear();
         dialog.Edit3->clear();
+        // A new record starts without a result, whatever the last game left in the dialog.
+        dialog.selectUnknownResult();
         dialog.setWindowTitle("棋譜入力情報");
     }
     if (dialog.exec() != QDialog::Accepted) return false;
@@ -251,13 +254,18 @@ void RecordScreens::continueAgainstComputer() {
     if (!onRecordScreen() || !w_.shown("SpeedButton11") || !w_.control("SpeedButton11")->isEnabled()) return;
     // A game starts only once every handicap stone is on the board.
     if (g_.boardBusy == 1 || busyCursorShown() || g_.autoReplay != 0 || handicapIncomplete()) return;
-    w_.setWindowTitle(" 囲碁対局 碁丸  [ 九路盤 ]");
+    w_.showGameCaption();
     const bool black = rules::isBlackToMove(g_);
     g_.computerIsBlack = black ? 1 : 0;
     g_.computerIsBlackByte = static_cast<std::uint8_t>(g_.computerIsBlack);
     g_.computerColour = black ? rules::BLACK : rules::WHITE;
     g_.humanColour = rules::opponent(g_.computerColour);
-    (black ? g_.blackName : g_.whiteName) = std::string(records::kComputerName);
+    // The computer takes the side to move; the other side is the user's, even when the
+    // record gave it the computer's name too.
+    std::string& computerName = black ? g_.blackName : g_.whiteName;
+    std::string& humanName = black ? g_.whiteName : g_.blackName;
+    computerName = std::string(records::kComputerName);
+    if (humanName == computerName) humanName = "あなた";
     prepareForContinuing();
     for (const char* name : {"Image5", "SpeedButton11", "SpeedButton12", "SpeedButton13"}) w_.setShown(name, false);
     flow_.startGame();
@@ -270,6 +278,8 @@ void RecordScreens::continueAgainstComputer() {
             rules::afterMove(g_, rules::BLACK, rules::WHITE);
     }
     stonesPlain();
+    // The record may have brought its own level: say which one the computer plays.
+    w_.setControlText("Label13", " レベル = " + QString::number(g_.lookAheadLevel));
     g_.clockRunning = 1;
     flow_.computerTurn();
 }
@@ -278,6 +288,7 @@ void RecordScreens::continueBetweenHumans() {
     if (!onRecordScreen() || !w_.shown("SpeedButton12") || g_.moveCount <= 1) return;
     if (g_.boardBusy == 1 || busyCursorShown() || g_.autoReplay != 0 || handicapIncomplete()) return;
     g_.screen->playClick();
+    w_.showGameCaption();
     w_.setShown("Panel7", false);
     prepareForContinuing();
     w_.setShown("Panel6", false);

@@ -24,7 +24,8 @@ struct RecordedPage final : PageSink {
     int page = 0;
 
     void line(int x1, int y1, int, int) override { items.push_back({"line", x1, y1, 0, {}, Ink::Black, false, page}); }
-    void bar(int l, int t, int, int) override { items.push_back({"bar", l, t, 0, {}, Ink::Black, false, page}); }
+    // A bar keeps its left, top and (as its size) right edge.
+    void bar(int l, int t, int r, int) override { items.push_back({"bar", l, t, r, {}, Ink::Black, false, page}); }
     void disc(int cx, int cy, int r, Ink fill) override { items.push_back({"disc", cx, cy, r, {}, fill, false, page}); }
     void text(int x, int y, int size, std::string_view t, Ink ink, bool opaque) override {
         items.push_back({"text", x, y, size, std::string(t), ink, opaque, page});
@@ -38,6 +39,15 @@ struct RecordedPage final : PageSink {
     const Item* stoneAt(int x, int y, int onPage = 0) const {
         for (const auto& i : items)
             if (i.kind == "disc" && i.size == 90 && i.x == x && i.y == y && i.page == onPage) return &i;
+        return nullptr;
+    }
+    // A narrow upright bar (a bracket's stroke) below the grid, with its left edge in
+    // [from, to) on `onPage`; the grid's frame bars stand above 2410.
+    const Item* uprightBetween(int from, int to, int onPage = 0) const {
+        for (const auto& i : items)
+            if (i.kind == "bar" && i.x >= from && i.x < to && i.page == onPage && i.size - i.x < 20 &&
+                (onPage > 0 || i.y > 2410))
+                return &i;
         return nullptr;
     }
     // The first text item equal to `t`; nullptr when none.
@@ -134,9 +144,14 @@ TEST(PrintLayout, MoveOnTheReusedPointOfACapturedStoneGoesToTheList) {
     EXPECT_EQ(page.stoneAt(340, 2644)->ink, Ink::White);  // move 20 is white
     ASSERT_NE(page.stoneAt(554, 2644), nullptr);          // stone 5 inside the brackets
     EXPECT_EQ(page.stoneAt(554, 2644)->ink, Ink::Black);
-    ASSERT_NE(page.findText("["), nullptr);
-    EXPECT_EQ(page.findText("[")->x, 434);
-    EXPECT_EQ(page.findText("]")->x, 627);
+    // The bracket strokes stand clear of both stones: the left one between the list stone
+    // (340 + 90) and the inner stone (554 - 90), the right one beyond the inner stone.
+    const auto* left = page.uprightBetween(340 + 90, 554 - 90);
+    ASSERT_NE(left, nullptr);
+    EXPECT_LT(left->size, 554 - 90);
+    EXPECT_EQ(left->y, 2644 - 86);
+    EXPECT_NE(page.uprightBetween(554 + 90, 554 + 130), nullptr);
+    EXPECT_EQ(page.findText("["), nullptr) << "no font glyph that could run into the stones";
     EXPECT_NE(page.findText("20"), nullptr);
 }
 
@@ -148,7 +163,7 @@ TEST(PrintLayout, ReuseWithinTheFirstEightMovesIsDrawnOnTheGrid) {
     EXPECT_EQ(std::count_if(page.items.begin(), page.items.end(),
                             [&](const auto& i) { return i.kind == "disc" && i.x == gridX(p) && i.y == gridY(p); }),
               2);
-    EXPECT_EQ(page.findText("["), nullptr);
+    EXPECT_EQ(page.uprightBetween(0, 2480), nullptr) << "no list entry: no brackets";
 }
 
 TEST(PrintLayout, PassesAreListedWithTheirWord) {
@@ -161,8 +176,9 @@ TEST(PrintLayout, PassesAreListedWithTheirWord) {
     ASSERT_NE(page.stoneAt(832, 2644), nullptr);
     const auto* word = page.findText("パス");
     ASSERT_NE(word, nullptr);
-    EXPECT_EQ(word->x, 340 + 214 - 92);
-    EXPECT_EQ(word->y, 2644 - 50);
+    EXPECT_EQ(word->x, 340 + 214 - 83);  // centred between the brackets
+    EXPECT_EQ(word->y, 2644 - 42);
+    EXPECT_EQ(word->size, 20);
 }
 
 TEST(PrintLayout, TwelveEntriesFitOnePageAndAThirteenthStartsTheSecond) {
@@ -186,10 +202,10 @@ TEST(PrintLayout, TwelveEntriesFitOnePageAndAThirteenthStartsTheSecond) {
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(end->page, 1);
     EXPECT_EQ(end->y, 400);
-    // Brackets on the second page stand 205 units to the right.
-    bool shifted = false;
-    for (const auto& i : two.items) shifted |= i.page == 1 && i.kind == "text" && i.text == "[" && i.x == 340 + 205 - 120;
-    EXPECT_TRUE(shifted);
+    // Brackets on the second page stand 205 units to the right, still clear of the list stone.
+    const auto* shifted = two.uprightBetween(340 + 90, 340 + 205 - 90, 1);
+    ASSERT_NE(shifted, nullptr);
+    EXPECT_EQ(shifted->x, 340 + 205 - 112);
 }
 
 TEST(PrintLayout, ManyEntriesContinueOnFurtherPagesInsteadOfRunningOffThePage) {

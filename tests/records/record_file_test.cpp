@@ -243,7 +243,7 @@ TEST_F(RecordTest, BadRecordFilesAreRefusedWithTheirNoticeAndChangeNothing) {
         {"not SGF", "Hello, this is not a game record.\r\n", "指定した棋譜が開けません！"},
         {"one move", "(;\r\nSZ[9]\r\n;B[cc])", "指定した棋譜が開けません！"},
         {"other board size", "(;\r\nSZ[19]\r\nPB[x]\r\n;B[cc];W[gg])", "九路盤棋譜だけ再現できます"},
-        {"point beyond 9x9", "(;\r\nSZ[9]\r\n;B[cc];W[pd])", "九路盤棋譜だけ再現できます"},
+        {"point beyond 9x9", "(;\r\nSZ[9]\r\n;B[cc];W[pd])", "指定した棋譜が開けません！"},
         {"occupied point", "(;\r\nSZ[9]\r\n;B[cc];W[cc])", "指定した棋譜が開けません！"},
         {"more handicap than stones", "(;\r\nSZ[9]HA[9]\r\nAB[aa][ac]\r\n;W[cc])", "指定した棋譜が開けません！"},
         {"empty file", "", "指定した棋譜が開けません！"},

@@ -11,8 +11,14 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "rules/moves.h"
+#include "support/board_fixture.h"
+#include "ui/board_canvas.h"
+#include "ui/board_painter.h"
+#include "ui/pixels.h"
+#include "ui/qt_screen.h"
 #include "ui/form2.h"
 #include "ui_test_support.h"
 
@@ -216,11 +222,165 @@ TEST_F(GameFlowTest, ComputerAsBlackHasItsFirstStoneOnTheBoardAtOnce) {
 TEST_F(GameFlowTest, HumanPassIsAnsweredAndASecondPassEndsTheGame) {
     startAgainstComputer(-1, false);
     clickIntersection(5, 5);
+    // The pass line stands during the pause after the pass; real pauses let us read it.
+    window->screen().setInstantPauses(false);
+    QString duringPause;
+    QTimer::singleShot(700, [&] { duringPause = text("Label20"); });  // after 200 + 200 ms, within 800
     clickButton("SpeedButton15");  // the human passes; the computer plays a stone
+    window->screen().setInstantPauses(true);
+    EXPECT_EQ(duringPause.toStdString(), " 黒がパスしました");
     ASSERT_EQ(g().moveCount, 4);
     EXPECT_EQ(g().moveList[3], 0);
     EXPECT_GT(g().moveList[4], 0);
     EXPECT_EQ(g().endPhase, 0);
+    EXPECT_EQ(text("Label20"), "");
+
+    // The computer's pass (as its turn makes it), then the human's pass ends the game.
+    rules::computerPass(g());
+    EXPECT_EQ(text("Label20").toStdString(), "碁丸がパスしました！");
+    EXPECT_EQ(text("Label7"), "5");
+    clickButton("SpeedButton15");
+    EXPECT_EQ(g().endPhase, 1);
+    EXPECT_EQ(g().playMode, 0);
+    EXPECT_EQ(g().moveCount, 4) << "the two final passes are not recorded";
+    EXPECT_EQ(text("Label11").toStdString(), " 終局になりました");
+    EXPECT_EQ(text("SpeedButton13").toStdString(), "盤面整理");
+    EXPECT_FALSE(shown("GroupBox2"));
+}
+
+// 投了: the texts, the save question, the record dialog preset with the resignation, the
+// result text, and the start screen afterwards; Cancel at the question keeps the game.
+TEST_F(GameFlowTest, ResignationAsksToSaveWithTheResultPresetAndResets) {
+    startAgainstComputer(-1, false);
+    clickIntersection(3, 3);
+    ASSERT_EQ(g().moveCount, 2);
+    QString label11, label13;
+    answerer->then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        label11 = text("Label11");
+        label13 = text("Label13");
+        box->button(QMessageBox::Cancel)->click();
+    });
+    clickButton("SpeedButton16");
+    EXPECT_EQ(label11.toStdString(), "私(碁丸)の中押勝ち");
+    EXPECT_EQ(label13.toStdString(), "   になります よ---");
+    EXPECT_EQ(text("Label11"), "") << "a cancelled resignation takes its texts back";
+    EXPECT_EQ(g().playMode, 1);
+    EXPECT_EQ(g().moveCount, 2);
+
+    answerer->then([](QWidget* modal) { qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click(); });
+    std::string resultText;
+    answerer->then([&](QWidget* modal) {
+        auto* d = qobject_cast<ui::Form2*>(modal);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle().toStdString(), "対局情報確認");
+        EXPECT_FALSE(d->Panel6->isHidden());
+        EXPECT_TRUE(d->RadioButton9->isChecked()) << "中押勝";
+        EXPECT_TRUE(d->RadioButton6->isChecked()) << "black resigns: white wins";
+        EXPECT_EQ(d->Edit2->text().toStdString(), "あなた");
+        EXPECT_EQ(d->Edit3->text().toStdString(), "碁丸");
+        resultText = g().resultText;
+        d->BitBtn2->click();
+    });
+    clickButton("SpeedButton16");
+    EXPECT_EQ(resultText, "白中押勝");
+    EXPECT_EQ(g().playMode, 0);
+    EXPECT_EQ(g().moveCount, 0);
+    EXPECT_TRUE(shown("GroupBox1"));
+}
+
+// バック against the computer takes two moves back and puts both clocks back to their
+// readings at the position it returns to.
+TEST_F(GameFlowTest, TakeBackRestoresTheClocksOfThatPosition) {
+    window->findChild<QTimer*>("Timer1")->stop();
+    startAgainstComputer(-1, false);
+    clickButton("SpeedButton30");  // 手合時計: the clock runs
+    ASSERT_EQ(g().clockRunning, 1);
+    g().humanClock = 5000;
+    clickIntersection(3, 3);  // the human's reading is kept with move 1
+    g().computerClock = 9000;
+    g().humanClock = 61000;
+    clickIntersection(7, 7);
+    ASSERT_EQ(g().moveCount, 4);
+    clickButton("SpeedButton14");
+    ASSERT_EQ(g().moveCount, 2);
+    EXPECT_EQ(g().humanClock, 5000);
+    EXPECT_EQ(text("Edit2").toStdString(), "  0: 0: 5");
+    EXPECT_EQ(g().computerClock, 0);
+}
+
+// A scratch mark left behind is reported by the check after the computer's move, in the
+// status line, and play goes on.
+TEST_F(GameFlowTest, IntegrityFailureIsShownAndPlayGoesOn) {
+    startAgainstComputer(-1, false);
+    g().engineMark[0] = 1;  // a mark outside the board that nothing clears
+    clickIntersection(3, 3);
+    EXPECT_EQ(text("Label11").toStdString(), "shan error !0");
+    EXPECT_EQ(g().moveCount, 2);
+    EXPECT_EQ(g().board[g().moveList[2]], rules::WHITE);
+}
+
+// Black (the computer, level 3) can take white's two stones at 3,3-3,4 at 3,5; its turn
+// reaches the look-ahead.
+constexpr const char* kReadingPosition = R"(
+    . . . . . . . . .
+    . . X X . . . . .
+    . X O O . . . . .
+    . . X X . . . . .
+    . . . . . . O . .
+    . . . . . . . . .
+    . . . . . O . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// While the computer reads the window keeps working: a repaint then shows the position
+// before its move, not a trial stone of the look-ahead, and バック makes it give up:
+// neither its move nor the human's stays.
+TEST_F(GameFlowTest, WhileTheComputerReadsARepaintHidesTrialStonesAndBackCancelsBoth) {
+    startAgainstComputer(-1, true);
+    fixture::setupBoard(g(), kReadingPosition, rules::WHITE);
+    g().playMode = 1;
+    g().computerIsBlack = 1;
+    g().computerColour = rules::BLACK;
+    g().humanColour = rules::WHITE;
+    g().lookAheadLevel = 3;
+    window->painter().formPaint();
+
+    bool reading = false;
+    int trialPoint = 0;
+    QRgb trialShown = 0, trialEmpty = 0;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (!ui::busyCursorShown() || g().boardBusy != 1 || reading) return;
+        reading = true;
+        probe.stop();
+        // A trial stone as the look-ahead lays it: on the board and listed after the last move.
+        for (trialPoint = 132; g().board[trialPoint] != rules::EMPTY; ++trialPoint) {}
+        const int x = ui::pointX(trialPoint), y = ui::pointY(trialPoint);
+        window->painter().formPaint();
+        trialEmpty = window->canvas().pixelAt(x, y);
+        g().board[trialPoint] = rules::WHITE;
+        g().moveList[++g().moveCount] = trialPoint;
+        window->painter().formPaint();
+        trialShown = window->canvas().pixelAt(x, y);
+        g().moveList[g().moveCount--] = 0;
+        g().board[trialPoint] = rules::EMPTY;
+        clickButton("SpeedButton14");  // バック while it thinks
+    });
+    const int before = g().moveCount;
+    const int human = pointOf(9, 9);
+    probe.start();
+    clickIntersection(9, 9);
+    probe.stop();
+    ASSERT_TRUE(reading) << "a computer turn let the window work while it read";
+    EXPECT_EQ(trialShown, trialEmpty) << "the repaint during the reading drew no trial stone";
+    EXPECT_EQ(g().moveCount, before) << "the human's move is taken back";
+    EXPECT_EQ(g().board[human], rules::EMPTY);
+    EXPECT_EQ(g().abortSearch, 0);
+    EXPECT_EQ(g().boardBusy, 0);
+    EXPECT_FALSE(ui::busyCursorShown());
 }
 
 TEST_F(GameFlowTest, LevelCyclesAndSearchDisplayNeedsLevelTwo) {

@@ -70,6 +70,8 @@ TEST(PrintRecord, PageIsScaledToTheDevice) {
     EXPECT_EQ(qGray(page.pixel(1100, 1000)), 255); // right of the grid
 }
 
+// With no moves the page carries the window's picture: an image of the window's size,
+// which a blank page (no window) lacks.
 TEST(PrintRecord, NoMovesPrintsTheWindowPicture) {
     uitest::app();
     recordtest::TempFolder dir;
@@ -77,7 +79,17 @@ TEST(PrintRecord, NoMovesPrintsTheWindowPicture) {
     QWidget window;
     window.resize(200, 100);
     window.setStyleSheet("background: black;");
-    const QString path = QString::fromStdString((dir.path() / "window.pdf").string());
-    EXPECT_EQ(printToPdf(*g, path), 1);
-    EXPECT_GT(QFile(path).size(), 500);
+    const auto pdfText = [&](QWidget* shown, const char* name) {
+        const QString path = QString::fromStdString((dir.path() / name).string());
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        EXPECT_EQ(ui::printRecordTo(*g, printer, shown), 1);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return QString::fromLatin1(f.readAll());
+    };
+    const QRegularExpression windowImage("/Subtype\\s*/Image[^>]*/Width\\s+200\\b[^>]*/Height\\s+100\\b");
+    EXPECT_TRUE(pdfText(&window, "window.pdf").contains(windowImage));
+    EXPECT_FALSE(pdfText(nullptr, "blank.pdf").contains(QRegularExpression("/Subtype\\s*/Image")));
 }

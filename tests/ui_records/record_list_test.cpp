@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QScreen>
+
 #include "platform/recording_screen.h"
 #include "qt_app.h"
 #include "records/catalogue.h"
@@ -87,4 +89,21 @@ TEST_F(RecordListTest, PreviewShowsTheFinalPositionWithCaptures) {
     screen.notices.clear();
     EXPECT_FALSE(form.previewRecord(1));
     EXPECT_EQ(screen.notices, std::vector<std::string>{"指定した棋譜は開けません！"});
+}
+
+// The preview moves the list to the screen's left edge; closing the list with the preview
+// open puts it back in the middle, so that it opens there next time.
+TEST_F(RecordListTest, ClosingWithThePreviewOpenPutsTheListBackInTheMiddle) {
+    save("一郎", {at(2, 1), at(1, 1)});
+    ui::Form3 form(screen, dir.path());
+    ASSERT_TRUE(form.fillRecordList());
+    form.show();
+    form.ListBox1->setCurrentRow(1);
+    form.toggleView();
+    ASSERT_TRUE(form.form4->isVisible());
+    EXPECT_EQ(form.x(), 1);
+    form.hide();
+    EXPECT_FALSE(form.form4->isVisible());
+    const int screenWidth = form.screen()->geometry().width();
+    EXPECT_EQ(form.x(), (screenWidth - form.width()) / 2);
 }

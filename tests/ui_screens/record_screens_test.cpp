@@ -290,11 +290,41 @@ TEST_F(RecordScreensTest, ContinuingAgainstTheComputerGivesItTheSideToMove) {
     }
 }
 
+// A record of the computer against itself at level 3: continuing gives the computer the
+// side to move and the user the other, and says at which level the computer plays.
+TEST_F(RecordScreensTest, ContinuingFromTheComputersOwnRecordNamesTheUserAndShowsTheLevel) {
+    startNewGame([](ui::Form2& d) {
+        d.RadioButton12->click();
+        d.RadioButton1->click();
+        d.Edit12->setText("碁丸");
+        d.Edit13->setText("碁丸");
+    });
+    for (const auto& m : kGame) clickIntersection(m[0], m[1]);
+    g().lookAheadLevel = 3;  // written as the level of both players
+    answerSaveQuestion(QMessageBox::Yes);
+    clickButton("SpeedButton18");
+    g().lookAheadLevel = 1;
+    openRecord(1);
+    EXPECT_EQ(g().lookAheadLevel, 3);
+    EXPECT_EQ(text("SpeedButton5").toStdString(), "3");
+    stepTo(4);
+    clickButton("SpeedButton11");
+    EXPECT_EQ(g().blackName, "碁丸");
+    EXPECT_EQ(g().whiteName, "あなた");
+    EXPECT_EQ(text("Edit4").toStdString(), "あなた");
+    EXPECT_EQ(text("Label13").toStdString(), " レベル = 3");
+    EXPECT_EQ(text("SpeedButton5").toStdString(), "3");
+    answerSaveQuestion(QMessageBox::No);
+    clickButton("SpeedButton18");
+}
+
 TEST_F(RecordScreensTest, ContinuingBetweenHumansAnnouncesTheSideToMove) {
     saveTheGame();
     openRecord(1);
+    ASSERT_TRUE(window->windowTitle().contains("kifu1.sgf"));
     stepTo(5);
     clickButton("SpeedButton7");
+    EXPECT_EQ(window->windowTitle().toStdString(), " 囲碁対局 碁丸  [ 九路盤 ]") << "no record path in a game";
     EXPECT_EQ(g().playMode, 3);
     EXPECT_EQ(text("Label11").toStdString(), " 白 番 の 方 か ら");
     EXPECT_FALSE(shown("GroupBox5"));
@@ -337,10 +367,15 @@ TEST_F(RecordScreensTest, EditingGivesUpTheLaterMovesAndTakesClicks) {
 }
 
 TEST_F(RecordScreensTest, RecordInputWithTwoHandicapStonesIsSavedAndReplayed) {
+    // The last game's result is still in the dialog; a new record starts without one.
+    window->form2().RadioButton6->setChecked(true);
+    window->form2().Panel6->show();
     answerer->then([](QWidget* modal) {
         auto* d = qobject_cast<ui::Form2*>(modal);
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->windowTitle().toStdString(), "棋譜入力情報");
+        EXPECT_TRUE(d->RadioButton8->isChecked()) << "勝負不明";
+        EXPECT_TRUE(d->Panel6->isHidden());
         EXPECT_TRUE(d->RadioButton2->isEnabled());
         d->RadioButton2->click();
         d->ListBox1->item(1)->setSelected(true);  // ２子

@@ -157,13 +157,17 @@ void Form3::deleteRecord() {
     showTotal();
 }
 
-void Form3::toggleView() {
+void Form3::hidePreview() {
     const QScreen* s = screen() != nullptr ? screen() : QGuiApplication::primaryScreen();
     const int screenWidth = s != nullptr ? s->geometry().width() : 1024;
+    form4->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    form4->hide();
+    move((screenWidth - width()) / 2, y());
+}
+
+void Form3::toggleView() {
     if (form4->isVisible()) {
-        form4->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-        form4->hide();
-        move((screenWidth - width()) / 2, y());
+        hidePreview();
         return;
     }
     form4->setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -198,10 +202,8 @@ void Form3::showEvent(QShowEvent* event) {
 }
 
 void Form3::hideEvent(QHideEvent* event) {
-    if (form4->isVisible()) {
-        form4->setWindowFlag(Qt::WindowStaysOnTopHint, false);
-        form4->hide();
-    }
+    // The list opens next time where it belongs, not at the screen edge the preview put it.
+    if (form4->isVisible()) hidePreview();
     QDialog::hideEvent(event);
 }
 

@@ -59,6 +59,8 @@ protected:
 private:
     void listClicked();
     void showTotal();
+    // Hides the preview board and puts the list back in the middle of the screen.
+    void hidePreview();
 
     platform::Screen& screen_;
     std::filesystem::path base_;
