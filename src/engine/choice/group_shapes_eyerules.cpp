@@ -1,0 +1,143 @@
+// Rule group 37: the eye-shape rules - local shapes that make or take eye space along
+// the edge, the recorded diagonal eye points of the mover's groups, and the capture of a
+// cutting string that a weak group needs, confirmed by reading.
+#include "engine/choice/group_shapes_checks.h"
+#include "engine/choice/group_shapes_rules.h"
+#include "engine/tactics/candidates.h"
+#include "engine/tactics/reading.h"
+#include "rules/strings.h"
+
+namespace choice {
+
+using rules::kNeighbourSteps;
+
+namespace {
+
+bool prio12or13(const ShapeStone& st) { return st.prio == 12 || st.prio == 13; }
+int eyeMark(int c) { return c == rules::BLACK ? 22 : 24; }
+
+// The groups (by code) or strings a once-only rule has already served in this walk.
+struct CodesDone {
+    std::array<int, 32> codes{};
+    int count = 0;
+    // True when code was served before; records it otherwise.
+    bool seen(int code) {
+        for (int i = 0; i < count; ++i)
+            if (codes[i] == code) return true;
+        if (count < static_cast<int>(codes.size())) codes[count++] = code;
+        return false;
+    }
+};
+
+// a) A three-liberty string of a group one point short of life: the diagonal where its
+// stone would have two liberties (against the edge or a stone) closes an eye beside a.
+void edgeEyeDiagonal(ShapeRun& run, const ShapeStone& st) {
+    GameState& g = run.g;
+    if (libs(g, st.a) != 3 || g.pointStatus[st.a] <= 2000 || st.digit != 4) return;
+    for (int dg : kDiagonalSteps) {
+        const Point D = st.a + dg;
+        const auto beside = cellsBeside(st.a, dg);
+        if (isFree(g, D) && isEmpty(g, beside[0]) && isEmpty(g, beside[1]) &&
+            rules::libertiesAfterPlay(g, st.c, D) == 2) {
+            tactics::propose(g, D, st.gs);
+            return;
+        }
+    }
+}
+
+// b) A mover's unsettled group: its diagonal eye point in settled area.
+void moverDiagonalEye(ShapeRun& run, const ShapeStone& st, CodesDone& done) {
+    GameState& g = run.g;
+    const int code = g.pointStatus[st.a];
+    if (st.c != run.m || code <= 2000 || st.digit > 4 || done.seen(code)) return;
+    if (Point x = diagonalEyePoint(g, code, eyeMark(st.c))) tactics::propose(g, x, st.gs);
+}
+
+// c) The other side's weak group: occupy its first-line eye point when the stone there is safe.
+void takeEdgeEyePoint(ShapeRun& run, const ShapeStone& st) {
+    GameState& g = run.g;
+    if (st.c != run.o || st.prio != 13) return;
+    for (int d : kNeighbourSteps) {
+        const Point x = st.a + d;
+        if (g.keyPointMark[x] == eyeMark(st.c) && g.edgeLine[x] == 1 && isFree(g, x) &&
+            !tactics::tryMove(g, run.m, run.o, g.moveCount, x)) {
+            tactics::propose(g, x, 5);
+            return;
+        }
+    }
+}
+
+// d) A mover's weak group beside an opponent string of three liberties that falls once
+// the mover takes one of them: take it. Each opponent string is read once per walk.
+void captureCutter(ShapeRun& run, const ShapeStone& st, CodesDone& tried) {
+    GameState& g = run.g;
+    if (st.c != run.m || !prio12or13(st)) return;
+    for (int d : kNeighbourSteps) {
+        const Point n = st.a + d;
+        if (!holds(g, n, run.o) || libs(g, n) != 3 || tried.seen(g.stringId[n])) continue;
+        for (int d2 : kNeighbourSteps) {
+            const Point x = n + d2;
+            if (isFree(g, x) && rules::libertiesAfterPlay(g, run.m, x) >= 2 &&
+                tactics::stringAfterReply(g, run.o, run.m, x, n)) {
+                tactics::propose(g, x, 10);
+                return;
+            }
+        }
+    }
+}
+
+// e) A mover's weak group on the second line with the opponent beside it: descend to the
+// first line under a, keeping the eye space, when that stone is safe.
+void firstLineDescent(ShapeRun& run, const ShapeStone& st) {
+    GameState& g = run.g;
+    if (st.c != run.m || !prio12or13(st)) return;
+    std::array<analysis::EdgeFrame, 2> cases;
+    const int n = lineCases(g, st.a, 2, cases);
+    for (int i = 0; i < n; ++i) {
+        const int t = cases[i].f, u = cases[i].r;
+        const Point x = st.a + t;
+        if (!isFree(g, x) || !isEmpty(g, x + u) || !isEmpty(g, x - u) || !offBoard(g, x + t)) continue;
+        if (!holds(g, st.a + u, st.e) && !holds(g, st.a - u, st.e)) continue;
+        if (!tactics::tryMove(g, run.m, run.o, g.moveCount, x)) {
+            tactics::propose(g, x, 3);
+            return;
+        }
+    }
+}
+
+// f) The other side's weak group on the second line: the first-line hane from the mover's
+// side that takes away its eye space, backed by a mover's stone and safe.
+void reducingHane(ShapeRun& run, const ShapeStone& st) {
+    GameState& g = run.g;
+    if (st.c != run.o || st.prio != 13) return;
+    std::array<analysis::EdgeFrame, 2> cases;
+    const int n = lineCases(g, st.a, 2, cases);
+    for (int i = 0; i < n; ++i) {
+        const int t = cases[i].f, u = cases[i].r;
+        for (int d : {u, -u}) {
+            const Point x = st.a + t + d;
+            if (!isFree(g, x) || !isEmpty(g, st.a + t) || !offBoard(g, x + t)) continue;
+            if (!holds(g, st.a + 2 * d, run.m) && !holds(g, x + d, run.m)) continue;
+            if (!tactics::tryMove(g, run.m, run.o, g.moveCount, x)) {
+                tactics::propose(g, x, 5);
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void groupRuleEyeShapes(ShapeRun& run) {
+    CodesDone done, tried;
+    forEachListedStone(run.g, [&](const ShapeStone& st) {
+        edgeEyeDiagonal(run, st);
+        moverDiagonalEye(run, st, done);
+        takeEdgeEyePoint(run, st);
+        captureCutter(run, st, tried);
+        firstLineDescent(run, st);
+        reducingHane(run, st);
+    });
+}
+
+}  // namespace choice
