@@ -168,6 +168,16 @@ const RuleCase kKeyPointCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", B, {{at(5, 5), 2102, 2, 12}}, {{at(5, 6), 75}}, {}, {}, {at(5, 6)}, 2},
+    {"4: the mover's escape towards another group, in sounder shape", choice::groupRuleEscapeShape, R"(
+        . . . . . . . . O
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . X . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(5, 5), 2102, 2, 12}}, {{at(5, 6), 71}}, {}, {}, {at(6, 7)}, 2},
     {"4: silent when no mover's stone is near the point", choice::groupRuleEscapeShape, R"(
         X . . . . . . . .
         . . . . . . . . .
@@ -968,6 +978,36 @@ TEST(GroupShapes, RefineExtensionFamilies) {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . O)", at(5, 5), at(4, 5), at(2, 6)},
+        {"a diagonal the reader confirms: an opponent stone on x would be caught", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(5, 5), at(4, 5), at(3, 4)},
+        {"with no opponent near: the knight's point beyond the diagonal between two stones", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . X . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . O)", at(5, 6), at(5, 5), at(4, 3)},
+        {"x already touching two safe stones: extend straight on past it", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . O)", at(5, 6), at(5, 5), at(5, 4)},
         {"open board: keep the extension", R"(
         . . . . . . . . .
         . . . . . . . . .
