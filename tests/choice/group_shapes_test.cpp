@@ -786,6 +786,36 @@ const RuleCase kEyeShapeCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", B, {{at(2, 5), 2103, 3, 13}}, {}, {}, {}, {at(1, 6)}, 5},
+    {"37: the mover's own first-line hane keeps its eye space", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . X . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(2, 5), 2103, 3, 13}}, {}, {}, {}, {at(1, 6)}, 5},
+    {"37: the middle of the other's straight three on the edge, once for the group", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        X X X X . . . . .
+        O O O O X . . . .
+        . . . O X . . . .)", B, {{at(8, 1), 2103, 3, 13}}, {}, {}, {}, {at(9, 2)}, 2},
+    {"37: silent around a settled group", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        X X X X . . . . .
+        O O O O X . . . .
+        . . . O X . . . .)", B, {{at(8, 1), 1106, 6, 0}}, {}, {}, {}, {}, 0},
 };
 
 }  // namespace

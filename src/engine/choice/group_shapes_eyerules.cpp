@@ -16,7 +16,7 @@ namespace {
 bool prio12or13(const ShapeStone& st) { return st.prio == 12 || st.prio == 13; }
 int eyeMark(int c) { return c == rules::BLACK ? 22 : 24; }
 
-// The groups (by code) or strings a once-only rule has already served in this walk.
+// The groups (by code), strings or points a once-only rule has already served in this walk.
 struct CodesDone {
     std::array<int, 32> codes{};
     int count = 0;
@@ -105,11 +105,13 @@ void firstLineDescent(ShapeRun& run, const ShapeStone& st) {
     }
 }
 
-// f) The other side's weak group on the second line: the first-line hane from the mover's
-// side that takes away its eye space, backed by a mover's stone and safe.
-void reducingHane(ShapeRun& run, const ShapeStone& st) {
+// f) A weak group on the second line with an opponent stone further along it: the
+// first-line hane towards that stone, backed by the hane's own colour - it takes eye
+// space from the other's group and keeps it for the mover's. Played when the stone there
+// is safe.
+void firstLineHane(ShapeRun& run, const ShapeStone& st) {
     GameState& g = run.g;
-    if (st.c != run.o || st.prio != 13) return;
+    if (st.prio != 13 && !(st.c == run.m && st.prio == 12)) return;
     std::array<analysis::EdgeFrame, 2> cases;
     const int n = lineCases(g, st.a, 2, cases);
     for (int i = 0; i < n; ++i) {
@@ -117,7 +119,8 @@ void reducingHane(ShapeRun& run, const ShapeStone& st) {
         for (int d : {u, -u}) {
             const Point x = st.a + t + d;
             if (!isFree(g, x) || !isEmpty(g, st.a + t) || !offBoard(g, x + t)) continue;
-            if (!holds(g, st.a + 2 * d, run.m) && !holds(g, x + d, run.m)) continue;
+            if (!holds(g, st.a + 2 * d, st.e) && !holds(g, x + d, st.e)) continue;
+            if (st.c == run.m && !isEmpty(g, st.a + d)) continue;
             if (!tactics::tryMove(g, run.m, run.o, g.moveCount, x)) {
                 tactics::propose(g, x, 5);
                 return;
@@ -126,17 +129,37 @@ void reducingHane(ShapeRun& run, const ShapeStone& st) {
     }
 }
 
+// g) The middle point of a three-point eye space next to a weak group (the point with two
+// neighbours in the space): the vital point that makes the eye for the owner and kills
+// for the other side.
+void threeSpaceMiddle(ShapeRun& run, const ShapeStone& st, CodesDone& middles) {
+    GameState& g = run.g;
+    if (st.prio != 12 && st.prio != 13) return;
+    const int code = st.c * 1000 + 3;
+    for (int d : kNeighbourSteps) {
+        const Point x = st.a + d;
+        if (g.eyeRegionCode[x] != code || !isFree(g, x)) continue;
+        int inside = 0;
+        for (int d2 : kNeighbourSteps) inside += g.eyeRegionCode[x + d2] == code ? 1 : 0;
+        if (inside == 2) {
+            if (!middles.seen(x)) tactics::propose(g, x, st.gs);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void groupRuleEyeShapes(ShapeRun& run) {
-    CodesDone done, tried;
+    CodesDone done, tried, middles;
     forEachListedStone(run.g, [&](const ShapeStone& st) {
         edgeEyeDiagonal(run, st);
         moverDiagonalEye(run, st, done);
         takeEdgeEyePoint(run, st);
         captureCutter(run, st, tried);
         firstLineDescent(run, st);
-        reducingHane(run, st);
+        firstLineHane(run, st);
+        threeSpaceMiddle(run, st, middles);
     });
 }
 
