@@ -816,6 +816,26 @@ const RuleCase kEyeShapeCases[] = {
         X X X X . . . . .
         O O O O X . . . .
         . . . O X . . . .)", B, {{at(8, 1), 1106, 6, 0}}, {}, {}, {}, {}, 0},
+    {"37: break the other's first-line eye on its open diagonal", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . X . X . . . . .
+        . . O . . . . . .
+        . O . O . . . . .)", B, {{at(8, 3), 2103, 3, 13}}, {{at(9, 3), 24}}, {}, {}, {at(8, 2)}, 5},
+    {"37: keep the mover's first-line eye from being made false", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O . O . . . . .
+        . . X . . . . . .
+        . X . X . . . . .)", B, {{at(8, 3), 2103, 3, 13}}, {{at(9, 3), 22}}, {}, {}, {at(8, 2)}, 3},
 };
 
 }  // namespace

@@ -148,6 +148,34 @@ void threeSpaceMiddle(ShapeRun& run, const ShapeStone& st, CodesDone& middles) {
     }
 }
 
+// h) An eye point of a weak group that one more opponent stone on a diagonal would make
+// false (one already on the first line's single diagonal limit, or one of two inside the
+// board): the mover takes that diagonal - to keep its own eye, or to break the other's -
+// when the stone the opponent of the group would put there is safe.
+void falseEyeDiagonal(ShapeRun& run, const ShapeStone& st) {
+    GameState& g = run.g;
+    if (st.prio != 12 && st.prio != 13) return;
+    const bool own = st.c == run.m;
+    for (int d : kNeighbourSteps) {
+        const Point E = st.a + d;
+        if (g.keyPointMark[E] != eyeMark(st.c) || !isEmpty(g, E)) continue;
+        int opponents = 0;
+        for (int dg : kDiagonalSteps) opponents += holds(g, E + dg, st.e) ? 1 : 0;
+        const int limit = g.edgeLine[E] == 1 ? 1 : 2;
+        if (opponents != limit - 1) continue;
+        for (int dg : kDiagonalSteps) {
+            const Point D = E + dg;
+            if (!isFree(g, D)) continue;
+            const bool safeForBreaker = own ? !tactics::tryMove(g, run.o, run.m, g.moveCount, D)
+                                            : !tactics::tryMove(g, run.m, run.o, g.moveCount, D);
+            if (safeForBreaker) {
+                tactics::propose(g, D, own ? 3 : 5);
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void groupRuleEyeShapes(ShapeRun& run) {
@@ -160,6 +188,7 @@ void groupRuleEyeShapes(ShapeRun& run) {
         firstLineDescent(run, st);
         firstLineHane(run, st);
         threeSpaceMiddle(run, st, middles);
+        falseEyeDiagonal(run, st);
     });
 }
 
