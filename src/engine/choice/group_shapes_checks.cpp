@@ -9,6 +9,7 @@ using rules::kNeighbourSteps;
 
 namespace {
 
+// A stone of c on y whose group is strong: status below 1000 or more than three life points.
 bool strongStone(const GameState& g, int c, Point y) {
     return holds(g, y, c) && (g.pointStatus[y] < 1000 || tableOf(g, g.stringGroupDigit, y) > 3);
 }

@@ -13,9 +13,6 @@ using rules::kNeighbourSteps;
 
 namespace {
 
-bool prio12or13(const ShapeStone& st) { return st.prio == 12 || st.prio == 13; }
-int eyeMark(int c) { return c == rules::BLACK ? 22 : 24; }
-
 // The groups (by code), strings or points a once-only rule has already served in this walk.
 struct CodesDone {
     std::array<int, 32> codes{};

@@ -12,10 +12,6 @@ using rules::MARK_SELF_ATARI;
 
 namespace {
 
-bool prio12or13(const ShapeStone& st) { return st.prio == 12 || st.prio == 13; }
-int eyeMark(int c) { return c == rules::BLACK ? 22 : 24; }
-int fourPointMark(int c) { return c == rules::BLACK ? 19 : 20; }
-
 // The first orthogonal neighbour of a carrying mark; 0 when none.
 Point firstNeighbourMarked(const GameState& g, Point a, int mark) {
     for (int d : kNeighbourSteps)

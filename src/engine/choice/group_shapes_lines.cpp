@@ -12,8 +12,7 @@ using rules::kNeighbourSteps;
 
 namespace {
 
-bool positiveStone(const GameState& g, Point x, int c) { return holds(g, x, c) && g.pointStatus[x] > 0; }
-
+// Every listed cell is empty.
 template <typename... P>
 bool allEmpty(const GameState& g, P... xs) {
     return (isEmpty(g, xs) && ...);

@@ -10,10 +10,8 @@ using rules::kNeighbourSteps;
 
 namespace {
 
-bool positiveStone(const GameState& g, Point x, int c) { return holds(g, x, c) && g.pointStatus[x] > 0; }
-
-// The direction along the second line and its edge step t for a stone on line `line`:
-// the colOf lines (d = +-21) first, then the rowOf lines (d = +-1).
+// Calls visit(d, t) for each direction d along the second line that a lies on, with t the
+// step towards that edge: the colOf lines (d = +-21) first, then the rowOf lines (d = +-1).
 template <typename Visit>
 void alongSecondLine(const GameState& g, Point a, const Visit& visit) {
     for (int t : {-1, 1})
@@ -39,6 +37,7 @@ bool sidesOpen(const GameState& g, Point y, int d) {
     return open(y + q) && open(y - q);
 }
 
+// One of the two cells beside y across direction d holds colour c.
 bool besideHolds(const GameState& g, Point y, int d, int c) {
     return holds(g, y + across(d), c) || holds(g, y - across(d), c);
 }

@@ -14,9 +14,6 @@ using rules::MARK_SELF_ATARI;
 
 namespace {
 
-bool prio12or13(const ShapeStone& st) { return st.prio == 12 || st.prio == 13; }
-int eyeMark(int c) { return c == rules::BLACK ? 22 : 24; }
-
 // The first of the four neighbours, then the four diagonals, of a carrying mark; 0 when none.
 Point firstAroundMarked(const GameState& g, Point a, int mark) {
     for (int d : kNeighbourSteps)
@@ -102,7 +99,7 @@ void groupRuleFourPointVital13(ShapeRun& run) {
     GameState& g = run.g;
     forEachListedStone(g, [&](const ShapeStone& st) {
         if (isHandled(g, st.a) || st.prio != 13) return;
-        const int k = st.c == rules::BLACK ? 19 : 20;
+        const int k = fourPointMark(st.c);
         const Point a = st.a;
         Point x = 0;
         auto fits = [&](Point y) {

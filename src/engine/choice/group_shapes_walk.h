@@ -112,6 +112,15 @@ void forFartherPoints(const GameState& g, Point a, const Visit& visit) {
     }
 }
 
+// A stone of colour c with a positive status stands on x.
+inline bool positiveStone(const GameState& g, Point x, int c) { return holds(g, x, c) && g.pointStatus[x] > 0; }
+// The group has one or two life points short of settled (weakGroupPriority 12 or 13).
+inline bool prio12or13(const ShapeStone& st) { return st.prio == 12 || st.prio == 13; }
+// The eye-point mark of colour c's groups (22 black, 24 white).
+inline int eyeMark(int c) { return c == rules::BLACK ? 22 : 24; }
+// The vital-point mark of colour c's four-point eye spaces (19 black, 20 white).
+inline int fourPointMark(int c) { return c == rules::BLACK ? 19 : 20; }
+
 // The diagonal neighbours in the order the rule groups try them.
 inline constexpr std::array<int, 4> kDiagonalSteps{-22, -20, 20, 22};
 
