@@ -372,6 +372,16 @@ const RuleCase kLineCases[] = {
         . X . X . X . . .
         . . O . O . . X .
         . X . O . O . . O)", B, {{at(2, 5), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+    {"13: silent before move 11", choice::groupRuleLateLineShapes, R"(
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . O .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(2, 5), 2103, 3, 13}}, {}, {}, {}, {}, 0},
     {"14: block under a third-line stone", choice::groupRuleBlockUnder, R"(
         . . . . . . . . .
         . . . . . O . . .
@@ -1102,4 +1112,17 @@ TEST(GroupShapes, WholeRunDedupesKeyPointsAndClearsHandledMarks) {
     EXPECT_EQ(list[1], at(4, 5));         // rule group 23's vital point, once for the group
     EXPECT_EQ(g->candidateScore[1], 2);
     for (Point p = 0; p < kGridCells; ++p) ASSERT_EQ(g->regionMark[p], 0) << p;
+}
+
+TEST(GroupShapes, FourLifeMoverGroupIsHandledWithoutAProposal) {
+    // Rule group 24 serves the mover's group with four life points even when it has no eye
+    // point to take: later rule groups then leave it alone.
+    auto g = fixture::newGame();
+    prepareCase(*g, {"24", choice::groupRuleMark800, kLoneBlack, B, {{at(5, 5), 2104, 4, 0}}, {{at(6, 5), 801}}, {}, {},
+                     {}, 0});
+    choice::ShapeRun run{*g, W, B};
+    choice::groupRuleMark800(run);
+    EXPECT_TRUE(candidates(*g).empty());
+    EXPECT_EQ(g->regionMark[at(5, 5)], choice::kHandledMark);
+    choice::clearHandled(*g);
 }
