@@ -846,6 +846,26 @@ const RuleCase kEyeShapeCases[] = {
         . O . O . . . . .
         . . X . . . . . .
         . X . X . . . . .)", B, {{at(8, 3), 2103, 3, 13}}, {{at(9, 3), 22}}, {}, {}, {at(8, 2)}, 3},
+    {"37: the atari from outside that leaves the other only its own eye", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        X X . . . . . . .
+        O O . . . . . . .
+        . O X . . . . . .)", B, {{at(8, 1), 2103, 3, 13}}, {}, {}, {}, {at(8, 3)}, 5},
+    {"37: the mover's string extends out before it must fill its own eye", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        O O . . . . . . .
+        O O . . . . . . .
+        X X . . . . . . .
+        . X O . . . . . .)", B, {{at(8, 1), 2103, 3, 13}}, {}, {}, {}, {at(8, 3)}, 3},
 };
 
 }  // namespace

@@ -173,10 +173,30 @@ void falseEyeDiagonal(ShapeRun& run, const ShapeStone& st) {
     }
 }
 
+// i) A weak group's string with two liberties, one inside its own eye space and one
+// outside: the outside liberty. For the other's group it is the atari from outside that
+// leaves only filling its own eye (shortage of liberties); for the mover's group it is the
+// extension that avoids that, when it gains liberties. Each string is looked at once.
+void outsideLiberty(ShapeRun& run, const ShapeStone& st, CodesDone& seen) {
+    GameState& g = run.g;
+    if (!prio12or13(st) || libs(g, st.a) != 2 || seen.seen(st.s)) return;
+    const Point L1 = g.twoLibertyFirst[st.s], L2 = g.twoLibertySecond[st.s];
+    auto inside = [&](Point L) { return g.eyeRegionCode[L] / 1000 == st.c; };
+    Point out = 0;
+    if (inside(L1) && !inside(L2)) out = L2;
+    if (inside(L2) && !inside(L1)) out = L1;
+    if (out == 0 || !isFree(g, out) || g.pointStatus[out] >= 3900) return;
+    if (st.c == run.o) {
+        if (!tactics::tryMove(g, run.m, run.o, g.moveCount, out)) tactics::propose(g, out, 5);
+    } else if (rules::libertiesAfterPlay(g, run.m, out) >= 3) {
+        tactics::propose(g, out, 3);
+    }
+}
+
 }  // namespace
 
 void groupRuleEyeShapes(ShapeRun& run) {
-    CodesDone done, tried, middles;
+    CodesDone done, tried, middles, strings;
     forEachListedStone(run.g, [&](const ShapeStone& st) {
         edgeEyeDiagonal(run, st);
         moverDiagonalEye(run, st, done);
@@ -186,6 +206,7 @@ void groupRuleEyeShapes(ShapeRun& run) {
         firstLineHane(run, st);
         threeSpaceMiddle(run, st, middles);
         falseEyeDiagonal(run, st);
+        outsideLiberty(run, st, strings);
     });
 }
 
