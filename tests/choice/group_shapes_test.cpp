@@ -866,6 +866,26 @@ const RuleCase kEyeShapeCases[] = {
         O O . . . . . . .
         X X . . . . . . .
         . X O . . . . . .)", B, {{at(8, 1), 2103, 3, 13}}, {}, {}, {}, {at(8, 3)}, 3},
+    {"37: the gap between two second-line stones that closes a first-line eye", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . X . X . . . .
+        . . . . . . . . .
+        . . . . . . . . O
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(2, 3), 2103, 3, 13}, {at(2, 5), 2103, 3, 13}}, {}, {}, {}, {at(2, 4)}, 2},
+    {"37: silent when the mover's wedge into the other's gap would be caught", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . O . O . . . .
+        . . . O . . . . .
+        . . . . . . . . X
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(2, 3), 2103, 3, 13}, {at(2, 5), 2103, 3, 13}}, {}, {}, {}, {}, 0},
 };
 
 }  // namespace

@@ -193,10 +193,34 @@ void outsideLiberty(ShapeRun& run, const ShapeStone& st, CodesDone& seen) {
     }
 }
 
+// j) Two second-line stones of a weak group one point apart with the first-line point
+// under the gap open: the gap point closes an eye on the first line. The mover fills it
+// for its own group; against the other's group the mover wedges there when that stone
+// is safe. Each gap is taken once.
+void secondLineEyeGap(ShapeRun& run, const ShapeStone& st, CodesDone& points) {
+    GameState& g = run.g;
+    if (!prio12or13(st)) return;
+    std::array<analysis::EdgeFrame, 2> cases;
+    const int n = lineCases(g, st.a, 2, cases);
+    for (int i = 0; i < n; ++i) {
+        const int t = cases[i].f, u = cases[i].r;
+        for (int d : {u, -u}) {
+            const Point gap = st.a + d, eye = st.a + t + d, partner = st.a + 2 * d;
+            if (!isFree(g, gap) || !isEmpty(g, eye) || !holds(g, partner, st.c) ||
+                g.pointStatus[partner] != g.pointStatus[st.a] || holds(g, st.a + t, st.e) ||
+                holds(g, st.a + t + 2 * d, st.e))
+                continue;
+            const bool worth = st.c == run.m || !tactics::tryMove(g, run.m, run.o, g.moveCount, gap);
+            if (worth && !points.seen(gap)) tactics::propose(g, gap, st.c == run.m ? st.gs : 5);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 void groupRuleEyeShapes(ShapeRun& run) {
-    CodesDone done, tried, middles, strings;
+    CodesDone done, tried, middles, strings, gaps;
     forEachListedStone(run.g, [&](const ShapeStone& st) {
         edgeEyeDiagonal(run, st);
         moverDiagonalEye(run, st, done);
@@ -207,6 +231,7 @@ void groupRuleEyeShapes(ShapeRun& run) {
         threeSpaceMiddle(run, st, middles);
         falseEyeDiagonal(run, st);
         outsideLiberty(run, st, strings);
+        secondLineEyeGap(run, st, gaps);
     });
 }
 
