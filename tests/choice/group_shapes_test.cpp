@@ -786,7 +786,7 @@ const RuleCase kEyeShapeCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", B, {{at(2, 5), 2103, 3, 13}}, {}, {}, {}, {at(1, 5)}, 3},
-    {"37: the first-line hane that reduces the other's eye space", choice::groupRuleEyeShapes, R"(
+    {"37: the first-line hane and the second-line block that keep the other's base small", choice::groupRuleEyeShapes, R"(
         . . . . . . . . .
         . . . . O . X . .
         . . . . . . . . .
@@ -795,7 +795,7 @@ const RuleCase kEyeShapeCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", B, {{at(2, 5), 2103, 3, 13}}, {}, {}, {}, {at(1, 6)}, 5},
+        . . . . . . . . .)", B, {{at(2, 5), 2103, 3, 13}}, {}, {}, {}, {at(1, 6), at(2, 6)}, 5},
     {"37: the mover's own first-line hane keeps its eye space", choice::groupRuleEyeShapes, R"(
         . . . . . . . . .
         . . . . X . O . .
@@ -886,6 +886,16 @@ const RuleCase kEyeShapeCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", B, {{at(2, 3), 2103, 3, 13}, {at(2, 5), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+    {"37: silent on the block when the other's stone already stands above it", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . . O X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(2, 5), 2103, 3, 13}}, {}, {}, {}, {}, 0},
 };
 
 }  // namespace

@@ -217,6 +217,28 @@ void secondLineEyeGap(ShapeRun& run, const ShapeStone& st, CodesDone& points) {
     }
 }
 
+// k) The other's weak group on the second line extending towards a mover's stone: block
+// on the second line next to it, backed by that stone, when the blocking stone is safe -
+// the base and its eye space stay small.
+void secondLineBlock(ShapeRun& run, const ShapeStone& st) {
+    GameState& g = run.g;
+    if (st.c != run.o || st.prio != 13) return;
+    std::array<analysis::EdgeFrame, 2> cases;
+    const int n = lineCases(g, st.a, 2, cases);
+    for (int i = 0; i < n; ++i) {
+        const int t = cases[i].f, u = cases[i].r;
+        for (int d : {u, -u}) {
+            const Point block = st.a + d;
+            if (!isFree(g, block) || !isEmpty(g, block + t) || holds(g, block - t, st.c)) continue;
+            if (!holds(g, st.a + 2 * d, run.m) && !holds(g, st.a + 2 * d - t, run.m)) continue;
+            if (!tactics::tryMove(g, run.m, run.o, g.moveCount, block)) {
+                tactics::propose(g, block, 5);
+                return;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void groupRuleEyeShapes(ShapeRun& run) {
@@ -232,6 +254,7 @@ void groupRuleEyeShapes(ShapeRun& run) {
         falseEyeDiagonal(run, st);
         outsideLiberty(run, st, strings);
         secondLineEyeGap(run, st, gaps);
+        secondLineBlock(run, st);
     });
 }
 
