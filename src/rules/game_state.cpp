@@ -123,7 +123,8 @@ void resetGame(GameState& g) {
                            &g.atariEscape, &g.smallGroupDone, &g.recaptureOf, &g.twoLibertyFirst,
                            &g.twoLibertySecond, &g.stringWork10, &g.stringGroupDigit, &g.weakGroupPriority,
                            &g.linkBreakFlag, &g.weakNeighbourSize, &g.stringWork15, &g.enclosingGroup,
-                           &g.stringGroupCode, &g.eyeShapeMark, &g.atariNeighbour, &g.koSideString})
+                           &g.stringGroupCode, &g.eyeShapeMark, &g.atariNeighbour, &g.koSideString,
+                           &g.eyeRulePoint})
         t->fill(0);
     for (StringTable& t : g.selectorStringSnapshot) t.fill(0);
     g.lookAheadArea.fill(0);

@@ -100,6 +100,7 @@ struct GameState {
     StringTable atariNeighbour{};      // 19
     StringTable koSideString{};        // 20
     std::array<StringTable, 12> selectorStringSnapshot{};  // 21..32
+    StringTable eyeRulePoint{};  // a point the one-point-eye rules recorded for the string; 0 none
 
     std::array<int, 10> searchBounds{};     // -1000, +1000, ... after a reset
     std::array<int, 10> lookAheadValues{};

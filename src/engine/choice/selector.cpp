@@ -5,6 +5,7 @@
 
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/knowledge.h"
+#include "engine/choice/group_shapes.h"
 #include "engine/choice/matchers.h"
 #include "engine/choice/selector_rules.h"
 #include "engine/tactics/atari.h"
@@ -263,6 +264,7 @@ int selectMove(GameState& g, int o, int m) {
     ruleCuttingPoints(g);
     ruleClampedThreeLiberties(g);
     netGenerators(g);
+    if (g.moveCount > 2) proposeGroupShapes(g, o, m);
     if (root) tactics::showCandidates(g);
     knowledgeStages(g);
 

@@ -19,7 +19,7 @@ void clearStringFacts(GameState& g) {
     StringTable* tables[] = {&g.atariLiberty,   &g.atariIsKo,      &g.atariEscape,
                              &g.recaptureOf,    &g.atariNeighbour, &g.stringGroupDigit,
                              &g.linkBreakFlag,  &g.enclosingGroup, &g.eyeShapeMark,
-                             &g.stringWork10,   &g.stringWork15};
+                             &g.stringWork10,   &g.stringWork15,   &g.eyeRulePoint};
     const int last = std::min(g.stringTotal, kStringSlots - 1);
     for (StringTable* t : tables) {
         for (int i = 0; i <= last; ++i) (*t)[i] = 0;

@@ -1,0 +1,290 @@
+# Group shapes: vital points of eye spaces, the points that make or take the eyes of a group.
+# Coordinates: columns A..J (no I) left to right, rows 1..9 bottom to top. Walls across the
+# board settle the rest, so the group's life is the biggest point.
+
+boardsize 9
+komi 5.5
+
+# White's straight three on the edge (A1 B1 C1) inside black's wall: black kills at its middle.
+clear_board
+play B A3
+play W A5
+play B B3
+play W B5
+play B C3
+play W C5
+play B D3
+play W D5
+play B E3
+play W E5
+play B F3
+play W F5
+play B G3
+play W G5
+play B H3
+play W H5
+play B J3
+play W J5
+play B E2
+play W A2
+play B E1
+play W B2
+play B A4
+play W C2
+play B B4
+play W D2
+play B C4
+play W D1
+1 genmove B
+#? [B1]
+
+# The same straight three, white to move: white makes two eyes at the middle.
+clear_board
+play B A3
+play W A5
+play B B3
+play W B5
+play B C3
+play W C5
+play B D3
+play W D5
+play B E3
+play W E5
+play B F3
+play W F5
+play B G3
+play W G5
+play B H3
+play W H5
+play B J3
+play W J5
+play B E2
+play W A2
+play B E1
+play W B2
+play B A4
+play W C2
+play B B4
+play W D2
+play B C4
+play W D1
+play B D4
+2 genmove W
+#? [B1]
+
+# White's bent three in the corner (A1 A2 B1): black kills at its middle, the corner point.
+clear_board
+play B A4
+play W A6
+play B B4
+play W B6
+play B C4
+play W C6
+play B D4
+play W D6
+play B E4
+play W E6
+play B F4
+play W F6
+play B G4
+play W G6
+play B H4
+play W H6
+play B J4
+play W J6
+play B C3
+play W A3
+play B D3
+play W B3
+play B D2
+play W B2
+play B D1
+play W C2
+play B A5
+play W C1
+3 genmove B
+#? [A1]
+
+# The same bent three, white to move: white lives at the corner point.
+clear_board
+play B A4
+play W A6
+play B B4
+play W B6
+play B C4
+play W C6
+play B D4
+play W D6
+play B E4
+play W E6
+play B F4
+play W F6
+play B G4
+play W G6
+play B H4
+play W H6
+play B J4
+play W J6
+play B C3
+play W A3
+play B D3
+play W B3
+play B D2
+play W B2
+play B D1
+play W C2
+play B A5
+play W C1
+play B B5
+4 genmove W
+#? [A1]
+
+# Black's group on the top edge with a straight three (D9 E9 F9): black lives at the middle.
+clear_board
+play B A5
+play W A7
+play B B5
+play W B7
+play B C5
+play W C7
+play B D5
+play W D7
+play B E5
+play W E7
+play B F5
+play W F7
+play B G5
+play W G7
+play B H5
+play W H7
+play B J5
+play W J7
+play B C9
+play W B9
+play B C8
+play W B8
+play B D8
+play W H8
+play B E8
+play W H9
+play B F8
+play W A6
+play B G8
+play W B6
+play B G9
+play W C6
+5 genmove B
+#? [E9]
+
+# The same group, white to move: white takes the vital point.
+clear_board
+play B A5
+play W A7
+play B B5
+play W B7
+play B C5
+play W C7
+play B D5
+play W D7
+play B E5
+play W E7
+play B F5
+play W F7
+play B G5
+play W G7
+play B H5
+play W H7
+play B J5
+play W J7
+play B C9
+play W B9
+play B C8
+play W B8
+play B D8
+play W H8
+play B E8
+play W H9
+play B F8
+play W A6
+play B G8
+play W B6
+play B G9
+play W C6
+play B J6
+6 genmove W
+#? [E9]
+
+# White's pyramid four on the edge (A1 B1 C1 B2): black kills at its centre.
+clear_board
+play B A4
+play W A6
+play B B4
+play W B6
+play B C4
+play W C6
+play B D4
+play W D6
+play B E4
+play W E6
+play B F4
+play W F6
+play B G4
+play W G6
+play B H4
+play W H6
+play B J4
+play W J6
+play B D3
+play W A2
+play B E3
+play W A3
+play B E2
+play W B3
+play B E1
+play W C3
+play B A5
+play W C2
+play B B5
+play W D2
+play B C5
+play W D1
+7 genmove B
+#? [B1]
+
+# The same pyramid four, white to move: white lives at the centre.
+clear_board
+play B A4
+play W A6
+play B B4
+play W B6
+play B C4
+play W C6
+play B D4
+play W D6
+play B E4
+play W E6
+play B F4
+play W F6
+play B G4
+play W G6
+play B H4
+play W H6
+play B J4
+play W J6
+play B D3
+play W A2
+play B E3
+play W A3
+play B E2
+play W B3
+play B E1
+play W C3
+play B A5
+play W C2
+play B B5
+play W D2
+play B C5
+play W D1
+play B D5
+8 genmove W
+#? [B1]
