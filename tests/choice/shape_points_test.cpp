@@ -1,9 +1,10 @@
-// The fixed-offset shapes of the string generators in all eight orientations.
+// The fixed-offset shapes of the string generators, each drawn once and checked in
+// all eight orientations of the board.
 
 #include <gtest/gtest.h>
 
+#include "engine/tactics/liberty_generators.h"
 #include "engine/tactics/string_tests.h"
-#include "prepared_choice.h"
 #include "support/board_fixture.h"
 #include "symmetry.h"
 
@@ -11,4 +12,102 @@ using namespace rules;
 using choicetest::mapAt;
 using choicetest::transformed;
 
-TEST(ShapePoints, Placeholder) { SUCCEED(); }
+namespace {
+
+// The picture set up under symmetry k with black to move (strings labelled only).
+std::unique_ptr<GameState> setUp(const std::string& picture, int k) {
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, transformed(picture, k), BLACK);
+    return g;
+}
+
+}  // namespace
+
+TEST(DefenceShapePoint, ExtensionWithADiagonalLinkToAStrongFriend) {
+    // Black's string at 6,5 extends to 5,5; black's stone at 4,6 is diagonally ahead.
+    const std::string picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (int k = 0; k < 8; ++k) {
+        auto g = setUp(picture, k);
+        const Point x = mapAt(5, 5, k);
+        EXPECT_EQ(tactics::defenceShapePoint(*g, WHITE, BLACK, mapAt(6, 5, k), x), x) << "orientation " << k;
+        // A white stone between them spoils the link.
+        g->board[mapAt(4, 5, k)] = WHITE;
+        EXPECT_EQ(tactics::defenceShapePoint(*g, WHITE, BLACK, mapAt(6, 5, k), x), 0) << "orientation " << k;
+    }
+}
+
+TEST(DefenceShapePoint, OutsideAtariMakesTheAttackersExtensionSelfAtari) {
+    // White's stone at 5,6 has the liberties 5,5 (black's extension point) and 4,6.
+    // Black's atari at 4,6 leaves white's extension at 5,5 with too few liberties.
+    const std::string picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . O X . .
+        . . . . X X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (int k = 0; k < 8; ++k) {
+        auto g = setUp(picture, k);
+        ASSERT_EQ(g->stringLiberties[mapAt(5, 6, k)], 2);
+        g->twoLibertyFirst[g->stringId[mapAt(5, 6, k)]] = mapAt(5, 5, k);
+        g->twoLibertySecond[g->stringId[mapAt(5, 6, k)]] = mapAt(4, 6, k);
+        EXPECT_EQ(tactics::defenceShapePoint(*g, WHITE, BLACK, mapAt(6, 5, k), mapAt(5, 5, k)), mapAt(4, 6, k))
+            << "orientation " << k;
+    }
+}
+
+TEST(EdgeCutTest, SecondLineStoneBetweenWeakStonesCannotCutBelow) {
+    // White's second-line stone at 2,5 sits between black's stones; cutting at 1,5
+    // would leave it one liberty.
+    const std::string picture = R"(
+        . . . X . . . . .
+        . . . X O X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (int k = 0; k < 8; ++k) {
+        auto g = setUp(picture, k);
+        EXPECT_TRUE(tactics::edgeCutTest(*g, BLACK, WHITE, mapAt(2, 5, k))) << "orientation " << k;
+        // With room at 1,6 the cut gets two liberties and the shape is gone.
+        g->board[mapAt(1, 4, k)] = EMPTY;
+        EXPECT_FALSE(tactics::edgeCutTest(*g, BLACK, WHITE, mapAt(2, 5, k))) << "orientation " << k;
+    }
+}
+
+TEST(MiddlePointAttack, PlacementBetweenTwoLibertiesOnEachSide) {
+    // White's three stones have the liberties 5,4 5,5 5,6 in a row under black's caps.
+    const std::string picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . X . .
+        . . X O O O X . .
+        . . X X X X X . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (int k = 0; k < 8; ++k) {
+        auto g = setUp(picture, k);
+        const Point P = mapAt(5, 4, k), Q = mapAt(5, 6, k), m = mapAt(5, 5, k);
+        EXPECT_EQ(tactics::middlePointAttack(*g, WHITE, BLACK, P, Q, m), m) << "orientation " << k;
+        // Without the cap at 5,7 the placement is not proposed.
+        g->board[mapAt(5, 7, k)] = EMPTY;
+        EXPECT_EQ(tactics::middlePointAttack(*g, WHITE, BLACK, P, Q, m), 0) << "orientation " << k;
+    }
+}

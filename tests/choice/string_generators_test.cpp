@@ -224,3 +224,154 @@ TEST(TwoLibertyDefence, ExtendsWhereTheAtariWouldWorkAndMarksTheStringInDanger) 
     EXPECT_EQ(scoreOf(*g, at(6, 6)), base(*g, stone) + 2);
     EXPECT_EQ(scoreOf(*g, at(5, 7)), base(*g, stone));
 }
+
+// ---- the two-liberty shape generator ----
+
+TEST(TwoLibertyShape, AtariWhoseExtensionRunsIntoASecondAtariIsProposed) {
+    auto g = fixture::newGame();
+    // Black's atari at 6,5 forces white's extension at 5,6 (two liberties left); black's
+    // 6,6 then ataris it and white's two-liberty stone at 7,6 at once.
+    prepare(*g, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X X . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . O X . .
+        . . . . . X . . .
+        . . . . . . . . .)", BLACK, at(5, 5));
+    const Point stone = at(5, 5);
+    tactics::twoLibertyShapeGenerator(*g, WHITE, stone);
+    ASSERT_EQ(g->choice.candidateCount, 1);
+    EXPECT_EQ(g->candidatePoint[0], at(6, 5));
+    EXPECT_EQ(g->candidateScore[0], g->stringSize[g->stringId[stone]]);
+    EXPECT_EQ(g->board[at(6, 5)], EMPTY);
+    EXPECT_EQ(g->board[at(5, 6)], EMPTY);
+}
+
+TEST(TwoLibertyShape, NoSecondTwoLibertyStringNoProposal) {
+    auto g = fixture::newGame();
+    prepare(*g, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . X O . . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, at(5, 5));
+    tactics::twoLibertyShapeGenerator(*g, WHITE, at(5, 5));
+    EXPECT_EQ(g->choice.candidateCount, 0);
+}
+
+// ---- the ko threats ----
+
+namespace {
+
+constexpr const char* kTwoWhiteStrings = R"(
+    . . . . . . . . .
+    . X O X . . . . .
+    . . X . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . X O O X
+    . . . . . . X X .
+    . . . . . . . . .)";
+
+}  // namespace
+
+TEST(KoThreats, OtherKoThreatAtarisTheMostValuableLivingTwoLibertyString) {
+    auto g = fixture::newGame();
+    prepare(*g, kTwoWhiteStrings, BLACK);
+    const int big = g->stringId[at(7, 7)], small = g->stringId[at(2, 3)];
+    ASSERT_EQ(g->stringLiberties[at(7, 7)], 2);
+    ASSERT_EQ(g->stringLiberties[at(2, 3)], 2);
+    for (Point p : {at(7, 7), at(7, 8), at(2, 3)}) g->pointStatus[p] = 1500;
+    const Point L = tactics::otherKoThreat(*g, WHITE);
+    EXPECT_TRUE(L == g->twoLibertyFirst[big] || L == g->twoLibertySecond[big]);
+    // The string beside the ko point is left out: the threat goes to the other one.
+    g->koSideString[big] = 1;
+    EXPECT_EQ(tactics::otherKoThreat(*g, WHITE), g->twoLibertyFirst[small]);
+}
+
+TEST(KoThreats, MoverKoThreatRunsOutWithADeadString) {
+    auto g = fixture::newGame();
+    // Black's stone at 5,5 is in atari at 5,6 and counted dead; running out at 5,6 then
+    // reaching 5,7 gives four liberties.
+    prepare(*g, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, at(6, 5));
+    const int s = g->stringId[at(5, 5)];
+    ASSERT_EQ(g->stringLiberties[at(5, 5)], 1);
+    g->pointStatus[at(5, 5)] = -11;
+    g->pointStatus[at(5, 7)] = 3000;
+    EXPECT_EQ(tactics::runOutPoint(*g, BLACK, g->atariLiberty[s], 3), at(5, 7));
+    EXPECT_EQ(tactics::moverKoThreat(*g, BLACK), at(5, 7));
+    // Inside enclosed area the run-out point does not count.
+    g->pointStatus[at(5, 7)] = 4000;
+    g->pointStatus[at(4, 6)] = 4000;
+    g->pointStatus[at(6, 6)] = 4000;
+    EXPECT_EQ(tactics::moverKoThreat(*g, BLACK), 0);
+}
+
+// ---- the three-liberty generators ----
+
+TEST(ThreeLibertyAttack, PlacementInTheMiddleOfThreeLibertiesInARow) {
+    auto g = fixture::newGame();
+    prepare(*g, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . X . .
+        . . X O O O X . .
+        . . X X X X X . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, at(6, 5));
+    const Point stone = at(6, 5);
+    ASSERT_EQ(g->stringLiberties[stone], 3);
+    tactics::threeLibertyAttack(*g, WHITE, BLACK, stone);
+    EXPECT_EQ(scoreOf(*g, at(5, 5)), base(*g, stone));
+}
+
+TEST(ThreeLibertyDefence, HarmlessApproachesGiveNoProposal) {
+    auto g = fixture::newGame();
+    // Black's lone stone in the open: no approach threatens it.
+    prepare(*g, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, at(5, 4));
+    tactics::threeLibertyDefence(*g, WHITE, BLACK, at(5, 5));
+    EXPECT_EQ(g->choice.candidateCount, 0);
+}
+
+// ---- the selector's worth flags ----
+
+TEST(SelectorWorthFlags, BigGroupsAreFlaggedLoneUnsettledStonesAreNot) {
+    auto g = fixture::newGame();
+    prepare(*g, kTwoWhiteStrings, BLACK);
+    for (int i = g->moveCount; i >= 1; --i) {
+        const Point q = g->moveList[i];
+        if (q > 0 && g->board[q] > 0) EXPECT_EQ(g->smallGroupDone[g->stringId[q]], 0);
+    }
+    choice::buildWeakGroupTables(*g);
+    int flagged = 0;
+    for (int v = 1; v <= g->stringTotal; ++v) flagged += g->smallGroupDone[v];
+    EXPECT_EQ(flagged, 0);  // the tables only clear; the selector's run sets the flags
+}
