@@ -111,3 +111,64 @@ TEST(MiddlePointAttack, PlacementBetweenTwoLibertiesOnEachSide) {
         EXPECT_EQ(tactics::middlePointAttack(*g, WHITE, BLACK, P, Q, m), 0) << "orientation " << k;
     }
 }
+
+TEST(CornerTwoTwoPoint, FoundInEveryCornerFromBothSides) {
+    // Black holds the 2-2 point (three liberties), white the 3-3 point in a string of
+    // three and the 1-3 point; the 2-3 point between them is the shape's point.
+    const std::string picture = R"(
+        . . O . . . . . .
+        O X . O . . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (int k = 0; k < 8; ++k) {
+        auto g = setUp(picture, k);
+        g->choice.moverColour = BLACK;
+        g->choice.otherColour = WHITE;
+        EXPECT_TRUE(tactics::cornerTwoTwoPoint(*g, mapAt(2, 3, k))) << "orientation " << k;
+        EXPECT_FALSE(tactics::cornerTwoTwoPoint(*g, mapAt(3, 2, k))) << "orientation " << k;
+        // With the 4-4 point taken the shape is gone.
+        g->board[mapAt(4, 4, k)] = WHITE;
+        EXPECT_FALSE(tactics::cornerTwoTwoPoint(*g, mapAt(2, 3, k))) << "orientation " << k;
+    }
+}
+
+TEST(NamedTests, SmallPredicatesOnOnePosition) {
+    // Black's stone at 5,5 between white's diagonal stones and black's at 6,6; black's
+    // two-liberty stones at 3,2 and 2,3 clamp white's stone at 2,2 at right angles.
+    auto g = setUp(R"(
+        . . O . . . . . .
+        . O X . . . . . .
+        O X . X . . . . .
+        . . . O . O . . .
+        . . . . X . . . .
+        . . . O . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0);
+    const Point fixtureStone = fixture::at(5, 5);
+    EXPECT_TRUE(tactics::crowdedPoint(*g, WHITE, fixtureStone));
+    EXPECT_FALSE(tactics::crowdedPoint(*g, BLACK, fixtureStone));
+    EXPECT_EQ(tactics::stonesOfStringNext(*g, fixture::at(4, 5), g->stringId[fixtureStone]), 1);
+    // A strong black stone diagonal to 5,5 with an empty cell between them.
+    EXPECT_EQ(tactics::diagonalFriendBonus(*g, BLACK, fixtureStone), 1);
+    g->board[fixture::at(6, 5)] = WHITE;
+    g->board[fixture::at(5, 6)] = WHITE;
+    EXPECT_EQ(tactics::diagonalFriendBonus(*g, BLACK, fixtureStone), 0);
+    g->board[fixture::at(6, 5)] = EMPTY;
+    g->board[fixture::at(5, 6)] = EMPTY;
+    // White's corner stone is clamped by two black two-liberty stones at right angles.
+    EXPECT_EQ(tactics::cornerPairBonus(*g, BLACK, g->stringId[fixture::at(2, 2)]), 50);
+    EXPECT_EQ(tactics::cornerPairBonus(*g, WHITE, g->stringId[fixtureStone]), 0);
+    // Black's extension at 5,4 touches one black stone, presses white's three-liberty
+    // stone at 4,4 and keeps four liberties; 3,5 touches no black stone.
+    EXPECT_TRUE(tactics::extendWithThreat(*g, WHITE, BLACK, fixture::at(5, 4)));
+    EXPECT_FALSE(tactics::extendWithThreat(*g, WHITE, BLACK, fixture::at(3, 5)));
+    // 8,5 and 8,6 on the second line from the bottom with room along it.
+    EXPECT_TRUE(tactics::secondLineRoom(*g, BLACK, fixture::at(8, 5), fixture::at(8, 6)));
+    EXPECT_FALSE(tactics::secondLineRoom(*g, BLACK, fixture::at(8, 5), fixture::at(8, 7)));
+}

@@ -273,7 +273,7 @@ namespace {
 constexpr const char* kTwoWhiteStrings = R"(
     . . . . . . . . .
     . X O X . . . . .
-    . . X . . . . . .
+    . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .
@@ -361,17 +361,25 @@ TEST(ThreeLibertyDefence, HarmlessApproachesGiveNoProposal) {
     EXPECT_EQ(g->choice.candidateCount, 0);
 }
 
-// ---- the selector's worth flags ----
+// ---- the selector's run ----
 
-TEST(SelectorWorthFlags, BigGroupsAreFlaggedLoneUnsettledStonesAreNot) {
+TEST(SelectorRun, LadderAgainstAWorthyTwoLibertyStringIsChosenAndMarked) {
     auto g = fixture::newGame();
-    prepare(*g, kTwoWhiteStrings, BLACK);
-    for (int i = g->moveCount; i >= 1; --i) {
-        const Point q = g->moveList[i];
-        if (q > 0 && g->board[q] > 0) EXPECT_EQ(g->smallGroupDone[g->stringId[q]], 0);
-    }
-    choice::buildWeakGroupTables(*g);
-    int flagged = 0;
-    for (int v = 1; v <= g->stringTotal; ++v) flagged += g->smallGroupDone[v];
-    EXPECT_EQ(flagged, 0);  // the tables only clear; the selector's run sets the flags
+    // The cutting stone of the ladder test, with black's wall making it worth a look.
+    choicetest::prepare(*g, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . X O . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, at(5, 5));
+    g->lookAheadLevel = 1;
+    const int result = choice::selectMove(*g, WHITE, BLACK);
+    ASSERT_EQ(result, choice::kSelectChosen);
+    EXPECT_NE(g->smallGroupDone[g->stringId[at(5, 5)]], 0);
+    EXPECT_LT(g->pointStatus[at(5, 5)], 0);
+    EXPECT_TRUE(g->chosenMove == at(6, 5) || g->chosenMove == at(5, 6)) << g->chosenMove;
 }
