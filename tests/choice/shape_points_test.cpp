@@ -172,3 +172,27 @@ TEST(NamedTests, SmallPredicatesOnOnePosition) {
     EXPECT_TRUE(tactics::secondLineRoom(*g, BLACK, fixture::at(8, 5), fixture::at(8, 6)));
     EXPECT_FALSE(tactics::secondLineRoom(*g, BLACK, fixture::at(8, 5), fixture::at(8, 7)));
 }
+
+TEST(MiddlePointDefence, StraightThreeOnTheEdgeTakesTheMiddle) {
+    // Black's string encloses the three first-line points 9,4 9,5 9,6 and has no other
+    // liberty: the middle point makes two eyes.
+    const std::string picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O O O O O O . .
+        . O X X X X X O .
+        . O X . . . X O .)";
+    for (int k = 0; k < 8; ++k) {
+        auto g = setUp(picture, k);
+        const Point P = mapAt(9, 4, k), m = mapAt(9, 5, k), R = mapAt(9, 6, k);
+        ASSERT_EQ(g->stringLiberties[mapAt(8, 3, k)], 3) << "orientation " << k;
+        EXPECT_EQ(tactics::middlePointDefence(*g, WHITE, BLACK, P, R, m), m) << "orientation " << k;
+        // One of the three open to the outside: no longer an eye shape.
+        g->board[mapAt(8, 4, k)] = EMPTY;
+        EXPECT_EQ(tactics::middlePointDefence(*g, WHITE, BLACK, P, R, m), 0) << "orientation " << k;
+    }
+}

@@ -1,7 +1,7 @@
 // Fixed-offset defensive shapes for strings short of liberties, tested in all eight
 // orientations: the extension that links diagonally to a strong friend, the outside
-// atari that makes the attacker's extension self-atari, and the middle point of three
-// liberties in a row.
+// atari that makes the attacker's extension self-atari, the middle point of three
+// liberties in a row, and the middle of a straight three on the edge.
 
 #include <algorithm>
 
@@ -63,6 +63,24 @@ bool cappedBy(const GameState& g, int c, Point m, int step) {
     return true;
 }
 
+// Every orthogonal neighbour of x is a b stone, the edge, or one of the liberties P, Q, R.
+bool enclosedBy(const GameState& g, int b, Point x, Point P, Point Q, Point R) {
+    return !anyNeighbour(x, [&](Point n) {
+        return !(g.board[n] == b || g.board[n] == BORDER || n == P || n == Q || n == R);
+    });
+}
+
+// The straight three on the first line: three enclosed liberties in a row along the
+// edge, whose middle point makes two eyes for b (or kills when a takes it).
+Point straightThreeMiddle(const GameState& g, int b, Point P, Point Q, Point R, int step) {
+    const Point m = middleOf(P, Q, R, step);
+    for (Point x : {P, Q, R})
+        if (g.edgeLine[x] != 1 || !isFree(g, x) || !enclosedBy(g, b, x, P, Q, R)) return 0;
+    const int cross = step == 1 ? 21 : 1;
+    const bool alongEdge = g.board[m + cross] == BORDER || g.board[m - cross] == BORDER;
+    return alongEdge ? m : 0;
+}
+
 }  // namespace
 
 Point defenceShapePoint(GameState& g, int a, int b, Point stone, Point x) {
@@ -93,7 +111,7 @@ Point middlePointDefence(GameState& g, int a, int b, Point P, Point Q, Point R) 
     const int step = lineStep(g, P, Q, R);
     if (step == 0) return 0;
     const Point m = middleOf(P, Q, R, step);
-    if (!cappedBy(g, a, m, step)) return 0;
+    if (!cappedBy(g, a, m, step)) return straightThreeMiddle(g, b, P, Q, R, step);
     const int cross = step == 1 ? 21 : 1;
     for (int sgn : {1, -1}) {
         const Point q = m + sgn * cross;
@@ -105,7 +123,7 @@ Point middlePointDefence(GameState& g, int a, int b, Point P, Point Q, Point R) 
         // The hane toward the side where b has no stone one line further out.
         return g.board[q + sgn * cross - step] == b ? far : near;
     }
-    return 0;
+    return straightThreeMiddle(g, b, P, Q, R, step);
 }
 
 }  // namespace tactics
