@@ -344,6 +344,27 @@ TEST(ThreeLibertyAttack, PlacementInTheMiddleOfThreeLibertiesInARow) {
     EXPECT_EQ(scoreOf(*g, at(5, 5)), base(*g, stone));
 }
 
+TEST(ThreeLibertyAttack, LoneFirstLineStoneInTheApproachShapeScoresThree) {
+    auto g = fixture::newGame();
+    // White's lone stone at 1,5 between black's 3,5 and white's 2,8: black approaches at
+    // 2,6, toward white's far stone.
+    prepare(*g, R"(
+        . . . . O . . . .
+        . . . . . . . O .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, at(1, 5));
+    ASSERT_GT(g->pointStatus[at(3, 5)], 0);
+    ASSERT_GT(g->pointStatus[at(2, 8)], 0);
+    tactics::threeLibertyAttack(*g, WHITE, BLACK, at(1, 5));
+    EXPECT_EQ(scoreOf(*g, at(2, 6)), 3);
+    EXPECT_EQ(g->choice.candidateCount, 1);
+}
+
 TEST(ThreeLibertyDefence, HarmlessApproachesGiveNoProposal) {
     auto g = fixture::newGame();
     // Black's lone stone in the open: no approach threatens it.
