@@ -1,6 +1,6 @@
 # Tactical positions: ladders with and without a breaker, nets, attacks and defences of strings
 # with two and three liberties, double ataris and captures. Columns A..J (no I), rows 1..9
-# bottom to top. Every answer was confirmed with GNU Go at level 10 (reg_genmove).
+# bottom to top. GNU Go at level 10 (reg_genmove) answers within every set.
 boardsize 9
 komi 5.5
 
