@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/tactics/liberty_generators.h"
-#include "engine/tactics/string_tests.h"
+#include "engine/tactics/string_checks.h"
 #include "support/board_fixture.h"
 #include "symmetry.h"
 

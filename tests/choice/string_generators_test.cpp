@@ -7,7 +7,7 @@
 #include "engine/choice/selector.h"
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/liberty_generators.h"
-#include "engine/tactics/string_tests.h"
+#include "engine/tactics/string_checks.h"
 #include "prepared_choice.h"
 #include "support/board_fixture.h"
 

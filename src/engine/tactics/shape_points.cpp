@@ -7,7 +7,7 @@
 
 #include "engine/analysis/frames.h"
 #include "engine/tactics/reading.h"
-#include "engine/tactics/string_tests.h"
+#include "engine/tactics/string_checks.h"
 #include "engine/tactics/string_walk.h"
 #include "engine/tactics/trial_board.h"
 

@@ -10,7 +10,7 @@
 #include "engine/tactics/liberty_generators.h"
 #include "engine/tactics/nets.h"
 #include "engine/tactics/reading.h"
-#include "engine/tactics/string_tests.h"
+#include "engine/tactics/string_checks.h"
 #include "engine/tactics/string_walk.h"
 
 namespace tactics {

@@ -1,5 +1,5 @@
 #pragma once
-// Named tests of the two- and three-liberty generators. Colours as passed: in the
+// Named checks of the two- and three-liberty generators. Colours as passed: in the
 // attack tests a is the string's colour and b the attacker, in the defence tests a is
 // the attacker and b the string's colour, unless a test says otherwise. "Free" means
 // an empty point without a mark.

@@ -2,7 +2,7 @@
 // whichever way it extends, and the extensions that save it.
 
 #include "engine/tactics/reading.h"
-#include "engine/tactics/string_tests.h"
+#include "engine/tactics/string_checks.h"
 #include "engine/tactics/string_walk.h"
 #include "engine/tactics/trial_board.h"
 
