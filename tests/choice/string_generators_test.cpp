@@ -225,6 +225,40 @@ TEST(TwoLibertyDefence, ExtendsWhereTheAtariWouldWorkAndMarksTheStringInDanger) 
     EXPECT_EQ(scoreOf(*g, at(5, 7)), base(*g, stone));
 }
 
+TEST(TwoLibertyDefence, CounterCaptureThatBreaksTheLadder) {
+    auto g = fixture::newGame();
+    // White's ladder (atari at 5,6, black running at 6,5) catches black's stone at 5,5;
+    // taking white's stone at 4,5 first (at 4,6) gives it a third liberty.
+    prepare(*g, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . X O . . . .
+        . . . O X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, at(6, 6));
+    const Point stone = at(5, 5), e = at(6, 5), d = at(5, 6);
+    ASSERT_EQ(g->stringLiberties[at(4, 5)], 1);
+    const Point N = tactics::counterCapture(*g, WHITE, BLACK, e, d, stone);
+    EXPECT_EQ(N < 0 ? -N : N, at(4, 6));
+    // With three liberties the white stone is no target: no counter.
+    auto h = fixture::newGame();
+    prepare(*h, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, at(6, 6));
+    ASSERT_EQ(h->stringLiberties[at(4, 5)], 3);
+    EXPECT_EQ(tactics::counterCapture(*h, WHITE, BLACK, e, d, stone), 0);
+}
+
 // ---- the two-liberty shape generator ----
 
 TEST(TwoLibertyShape, AtariWhoseExtensionRunsIntoASecondAtariIsProposed) {
