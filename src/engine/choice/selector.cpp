@@ -78,8 +78,8 @@ void koThreats(GameState& g, int o, int m, Point K) {
         if (x > 0) propose(g, x, 5);
 }
 
-// The per-string generators late in the run: the two-liberty shape generator, the
-// three-liberty attack and defence, and the nets.
+// The per-string generators late in the run (before the nets): the two-liberty shape
+// generator, then the three-liberty attack and defence of worthy strings.
 void lateStringGenerators(GameState& g, int o, int m) {
     forEachString(g, [&](Point s, int) {
         if (g.stringLiberties[s] == 2 && g.pointStatus[s] > 0) tactics::twoLibertyShapeGenerator(g, g.board[s], s);
