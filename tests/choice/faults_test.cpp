@@ -52,10 +52,9 @@ TEST(EndgameFault, EscapeReadsWithTheSelfAtariPointFilled) {
         . . . . O . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, at(7, 5));
-    const Point y = at(6, 5), x = at(5, 6);
+    const Point y = at(6, 5);
     ASSERT_EQ(g->stringLiberties[at(5, 5)], 2);
     ASSERT_EQ(g->stringId[y], MARK_SELF_ATARI);
     EXPECT_EQ(choice::escapeTest(*g, WHITE, BLACK, g->stringId[at(5, 5)], y), 0);
     EXPECT_EQ(g->board[y], EMPTY);
-    (void)x;
 }
