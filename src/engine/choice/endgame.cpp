@@ -106,7 +106,8 @@ bool guardTerritoryEdge(GameState& g, int m) {
     return false;
 }
 
-// The escape test of stage 4 for the empty point y next to the mover's string s.
+}  // namespace
+
 Point escapeTest(GameState& g, int o, int m, int s, Point y) {
     if (g.board[y] != EMPTY) return 0;
     Point answer = -1;
@@ -133,20 +134,24 @@ Point escapeTest(GameState& g, int o, int m, int s, Point y) {
         return false;
     });
     if (answer >= 0) return answer;
+    // y counts as occupied while the way out is looked for and read.
+    g.board[y] = 2;
     Point x = 0;
     anyStoneOf(g, s, [&](Point q) {
         for (int d : kNeighbourSteps)
-            if (q + d != y && g.board[q + d] == EMPTY) {
+            if (g.board[q + d] == EMPTY) {
                 x = q + d;
                 return true;
             }
         return false;
     });
-    if (x == 0 || status(g, x) == 0) return 0;
-    if (g.stringId[x] != 0 && g.stringId[x] != MARK_OWN_EYE) return 0;
-    if (tactics::tryMove(g, m, o, g.moveCount, x)) return 0;
-    return x;
+    const bool refused = x == 0 || status(g, x) == 0 || (g.stringId[x] != 0 && g.stringId[x] != MARK_OWN_EYE) ||
+                         tactics::tryMove(g, m, o, g.moveCount, x);
+    g.board[y] = EMPTY;
+    return refused ? 0 : x;
 }
+
+namespace {
 
 // Stage 4: a two-liberty string next to a self-atari point.
 bool escapeSelfAtari(GameState& g, int o, int m) {

@@ -16,6 +16,9 @@ void playEndgameFallback(GameState& g, int o, int m);
 
 // Stage 3: a liberty that saves a two-liberty string inside enclosed area, or 0.
 Point protectTwoLibertyString(GameState& g, int o, int m);
+// Stage 4's escape test for the empty self-atari point y next to the mover's string s:
+// a point that saves s (stored nowhere), or 0.
+Point escapeTest(GameState& g, int o, int m, int s, Point y);
 // Stage 5: the best point to press an enclosed weak string s of the other side, or 0.
 Point attackWeakString(GameState& g, int o, int m, int s);
 // Stage 7: a point that connects a three-liberty string s to another own string, or 0.

@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/knowledge.h"
@@ -10,6 +11,7 @@
 #include "engine/choice/selector_rules.h"
 #include "engine/tactics/atari.h"
 #include "engine/tactics/candidates.h"
+#include "engine/tactics/liberty_generators.h"
 #include "engine/tactics/lookahead.h"
 #include "engine/tactics/nets.h"
 #include "rules/count_estimate.h"
@@ -53,6 +55,43 @@ void atariGenerators(GameState& g, int o, int m) {
     forEachString(g, [&](Point s, int) {
         if (g.keyPointMark[s] != 60 && g.board[s] == m && g.stringLiberties[s] == 1) tactics::rescueGenerator(g, o, m, s);
     });
+    for (const auto& [colour, generator] : {std::pair{o, &tactics::twoLibertyAttack}, std::pair{m, &tactics::twoLibertyDefence}})
+        forEachString(g, [&](Point s, int v) {
+            if (g.keyPointMark[s] == 0 && g.board[s] == colour && g.stringLiberties[s] == 2 && g.smallGroupDone[v] != 0)
+                generator(g, o, m, s);
+        });
+}
+
+// Flags in smallGroupDone the strings one of whose stones passes the worth test.
+void flagWorthyStrings(GameState& g) {
+    for (int i = g.moveCount; i >= 1; --i) {
+        const Point q = g.moveList[i];
+        if (q <= 0 || g.board[q] <= 0) continue;
+        const int v = g.stringId[q];
+        if (g.smallGroupDone[v] == 0 && tactics::worthTest(g, q)) g.smallGroupDone[v] = 1;
+    }
+}
+
+// The ko threats when the ko point K is the key point of a weak group.
+void koThreats(GameState& g, int o, int m, Point K) {
+    if (g.keyPointMark[K] / 10 != 7) return;
+    for (const Point x : {tactics::moverKoThreat(g, m), tactics::otherKoThreat(g, o)})
+        if (x > 0) propose(g, x, 5);
+}
+
+// The per-string generators late in the run (before the nets): the two-liberty shape
+// generator, then the three-liberty attack and defence of worthy strings.
+void lateStringGenerators(GameState& g, int o, int m) {
+    forEachString(g, [&](Point s, int) {
+        if (g.stringLiberties[s] == 2 && g.pointStatus[s] > 0) tactics::twoLibertyShapeGenerator(g, g.board[s], s);
+    });
+    for (const auto& [colour, generator] :
+         {std::pair{o, &tactics::threeLibertyAttack}, std::pair{m, &tactics::threeLibertyDefence}})
+        forEachString(g, [&](Point s, int v) {
+            if (g.keyPointMark[s] == 0 && g.smallGroupDone[v] != 0 && g.atariNeighbour[v] == 0 && g.board[s] == colour &&
+                g.stringLiberties[s] == 3 && g.pointStatus[s] > 1)
+                generator(g, o, m, s);
+        });
 }
 
 // The root's assessment of the position before the move, with its trace lines.
@@ -246,12 +285,16 @@ int selectMove(GameState& g, int o, int m) {
     }
     ruleLoneStoneInAtari(g);
     buildWeakGroupTables(g);
+    flagWorthyStrings(g);
     atariGenerators(g, o, m);
     estimateArea(g);
     if (root && g.moveCount > 1) rootAssessment(g);
     if (p > 0) {
         const Point K = koBeside(g, p);
-        if (K != 0) markKoSides(g, K);
+        if (K != 0) {
+            markKoSides(g, K);
+            koThreats(g, o, m, K);
+        }
     }
     if (root && p > 0) {
         ruleFirstLineBlock(g, p);
@@ -263,6 +306,7 @@ int selectMove(GameState& g, int o, int m) {
     cleanKeyPoints(g);
     ruleCuttingPoints(g);
     ruleClampedThreeLiberties(g);
+    lateStringGenerators(g, o, m);
     netGenerators(g);
     if (g.moveCount > 2) proposeGroupShapes(g, o, m);
     if (root) tactics::showCandidates(g);

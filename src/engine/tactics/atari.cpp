@@ -368,7 +368,8 @@ int rescueGenerator(GameState& g, int a, int b, Point stone) {
         }
         if (g.edgeLine[stone] == 3 && g.edgeLine[x] == 2) {
             bool strong = false;
-            for (int d : kNeighbourSteps) strong |= g.board[x + d] == a && g.stringLiberties[x + d] > 1;
+            // An own stone next to x with room of its own can still join the escape.
+            for (int d : kNeighbourSteps) strong |= g.board[x + d] == b && g.stringLiberties[x + d] > 1;
             // The cells beside x along the edge lie in someone's provisional or final area.
             const int along = (g.rowEdgeDist[x] == 2) ? 1 : 21;
             const bool inArea = g.pointStatus[x + along] > 3099 && g.pointStatus[x - along] > 3099;
