@@ -97,18 +97,21 @@ void markStrongStones(GameState& g, int limit) {
     }
 }
 
-// Whether p touches a strong stone of colour opp.
-bool touchesStrong(const GameState& g, Point p, int opp) {
+// How many orthogonal neighbours of p are strong stones of colour opp.
+int strongNeighbours(const GameState& g, Point p, int opp) {
+    int n = 0;
     for (int d : kOrthogonal)
-        if (g.board[p + d] == opp && g.regionMark[p + d] == opp) return true;
-    return false;
+        if (g.board[p + d] == opp && g.regionMark[p + d] == opp) ++n;
+    return n;
 }
 
-constexpr int kOpenSpace = 20;  // empty points of a region that count as open board
+constexpr int kOpenSpace = 24;  // empty points beyond an escape point that count as open board
 
-// Whether the empty region at p leads into open space for colour c: it is large, or
-// it touches a strong stone of c that is not one of the group `code`.
+// Whether the empty space at p leads out for colour c: counting the empty points that
+// are not the opponent's enclosed area, it reaches kOpenSpace, or it reaches a strong
+// own stone outside the group `code`.
 bool leadsOut(const GameState& g, Point p, int c, int code) {
+    const int theirs = enclosedCode(rules::opponent(c));
     bool seen[rules::kGridCells] = {};
     Point stack[rules::kGridCells];
     int top = 0, size = 0;
@@ -120,12 +123,29 @@ bool leadsOut(const GameState& g, Point p, int c, int code) {
         for (int d : kOrthogonal) {
             const Point n = q + d;
             if (g.board[n] == c && g.pointStatus[n] != code && g.regionMark[n] == c) return true;
-            if (g.board[n] != EMPTY || seen[n]) continue;
+            if (g.board[n] != EMPTY || seen[n] || g.pointStatus[n] == theirs) continue;
             seen[n] = true;
             stack[top++] = n;
         }
     }
     return false;
+}
+
+// The value of p as a way out for the stone x of the weak group `code` (colour c),
+// or -1 when it is none. A way out is an empty point off the first line, outside the
+// opponent's enclosed area and not walled in by two strong opponent stones, where an
+// own stone would have three liberties or more and no fewer than the string has now,
+// leading into open space. Points higher up, with more liberties and away from strong
+// opponent stones and the opponent's provisional area are better.
+int wayOutValue(GameState& g, Point x, Point p, int c, int code) {
+    const int opp = rules::opponent(c);
+    if (g.board[p] != EMPTY || g.edgeLine[p] <= 1 || g.pointStatus[p] == enclosedCode(opp)) return -1;
+    const int walls = strongNeighbours(g, p, opp);
+    if (walls >= 2) return -1;
+    const int after = rules::libertiesAfterPlay(g, c, p);
+    if (after < 3 || after < g.stringLiberties[x]) return -1;
+    if (!leadsOut(g, p, c, code)) return -1;
+    return 2 * after + g.edgeLine[p] - 3 * walls - (g.pointStatus[p] == provisionalCode(opp) ? 3 : 0);
 }
 
 // Whether all the listed offsets from s are empty points.
@@ -214,25 +234,20 @@ void lifeFromSurroundings(GameState& g) {
 }
 
 Point escapePoint(GameState& g, int code, int c) {
-    const int opp = rules::opponent(c);
     Point seen[rules::kGridCells / 4];
-    int seenCount = 0, ways = 0, bestScore = -1000;
+    int seenCount = 0, ways = 0, bestValue = -1;
     Point best = 0;
     for (Point x = 132; x <= 308; ++x) {
         if (g.board[x] != c || g.pointStatus[x] != code) continue;
         for (int d : kOrthogonal) {
             const Point p = x + d;
-            if (g.board[p] != EMPTY || g.edgeLine[p] <= 1) continue;  // crawling on the first line is no way out
-            if (std::find(seen, seen + seenCount, p) != seen + seenCount) continue;
-            seen[seenCount++] = p;
-            if (g.pointStatus[p] == enclosedCode(opp) || touchesStrong(g, p, opp)) continue;
-            if (!leadsOut(g, p, c, code)) continue;
-            const int after = rules::libertiesAfterPlay(g, c, p);
-            if (after <= g.stringLiberties[x] || after < 3) continue;
+            if (g.board[p] != EMPTY || std::find(seen, seen + seenCount, p) != seen + seenCount) continue;
+            if (seenCount < rules::kGridCells / 4) seen[seenCount++] = p;
+            const int value = wayOutValue(g, x, p, c, code);
+            if (value < 0) continue;
             ++ways;
-            const int score = 2 * after + g.edgeLine[p] - (g.pointStatus[p] == provisionalCode(opp) ? 3 : 0);
-            if (score > bestScore) {
-                bestScore = score;
+            if (value > bestValue) {
+                bestValue = value;
                 best = p;
             }
         }
@@ -255,7 +270,8 @@ void weakGroupKeyPoints(GameState& g, bool final) {
                 if (g.board[x] == c && g.pointStatus[x] == code) p = secondLineExtension(g, x);
             if (p != 0) g.keyPointMark[p] = 10;
         }
-        // A string in atari keeps its code above 2000 through the pass.
+        // A group with a way out is taken out of the unsettled codes, so it is not
+        // taken again in this walk; a string in atari keeps its code above 2000.
         if (p != 0 && !inAtari(g, code, c)) recodeGroup(g, code, code - 500);
     });
     if (final) {
