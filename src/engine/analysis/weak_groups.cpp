@@ -107,23 +107,35 @@ int strongNeighbours(const GameState& g, Point p, int opp) {
 
 constexpr int kOpenSpace = 24;  // empty points beyond an escape point that count as open board
 
-// Whether the empty space at p leads out for colour c: counting the empty points that
-// are not the opponent's enclosed area, it reaches kOpenSpace, or it reaches a strong
-// own stone outside the group `code`.
+// Whether the board is still mostly empty, so that the areas the map calls enclosed
+// are only sketched and a weak group may still run through them.
+bool boardStillOpen(const GameState& g) {
+    int empty = 0;
+    for (Point p = 132; p <= 308; ++p) empty += g.board[p] == EMPTY ? 1 : 0;
+    return empty > 40;
+}
+
+// Whether the empty space at p leads out for colour c: it holds kOpenSpace empty
+// points, or it reaches a strong own stone outside the group `code`. Points of the
+// opponent's enclosed area count for nothing (half on a board still open), and an own
+// stone reached only across them is no way out.
 bool leadsOut(const GameState& g, Point p, int c, int code) {
     const int theirs = enclosedCode(rules::opponent(c));
+    const int theirsWeight = boardStillOpen(g) ? 1 : 0;
     bool seen[rules::kGridCells] = {};
     Point stack[rules::kGridCells];
-    int top = 0, size = 0;
+    int top = 0, halves = 0;
     stack[top++] = p;
     seen[p] = true;
     while (top > 0) {
         const Point q = stack[--top];
-        if (++size >= kOpenSpace) return true;
+        const bool inTheirs = g.pointStatus[q] == theirs;
+        halves += inTheirs ? theirsWeight : 2;
+        if (halves >= 2 * kOpenSpace) return true;
         for (int d : kOrthogonal) {
             const Point n = q + d;
-            if (g.board[n] == c && g.pointStatus[n] != code && g.regionMark[n] == c) return true;
-            if (g.board[n] != EMPTY || seen[n] || g.pointStatus[n] == theirs) continue;
+            if (!inTheirs && g.board[n] == c && g.pointStatus[n] != code && g.regionMark[n] == c) return true;
+            if (g.board[n] != EMPTY || seen[n]) continue;
             seen[n] = true;
             stack[top++] = n;
         }
