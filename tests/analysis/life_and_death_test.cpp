@@ -311,3 +311,25 @@ TEST(LifeAndDeath, EnclosedSmallGroupIsLostToTheWall) {
     EXPECT_LT(g->pointStatus[at(3, 4)], kDeadBelow);
     EXPECT_GE(g->pointStatus[at(2, 2)], kDeadBelow);
 }
+
+TEST(LifeAndDeath, SekiWithTwoSharedLiberties) {
+    // Black's three stones on the edge and white's stones around them share the two
+    // liberties at the ends; whoever fills one is taken. Black's outer wall shuts
+    // white in. Both weak groups live in seki and no stone is dead.
+    auto g = analysed(R"(
+        . X X X . O X . .
+        O O O O O O X . .
+        X X X X X X X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .)");
+    EXPECT_EQ(g->pointStatus[at(1, 1)], 9000);
+    EXPECT_EQ(g->pointStatus[at(1, 5)], 9000);
+    EXPECT_EQ(digitAt(*g, at(1, 2)), 5);
+    EXPECT_EQ(digitAt(*g, at(2, 1)), 5);
+    estimateArea(*g);
+    for (Point p : {at(1, 2), at(2, 1), at(1, 6)}) EXPECT_GE(g->pointStatus[p], kDeadBelow) << p;
+}

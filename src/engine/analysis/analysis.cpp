@@ -5,6 +5,7 @@
 #include "engine/analysis/area_map.h"
 #include "engine/analysis/eye_shapes.h"
 #include "engine/analysis/groups.h"
+#include "engine/analysis/races.h"
 #include "engine/analysis/small_groups.h"
 #include "engine/analysis/weak_groups.h"
 #include "engine/tactics/reading.h"
@@ -200,7 +201,9 @@ void analysePosition(GameState& g) {
     lifeFromSurroundings(g);      // 13
     clearScratch(g.engineMark);   // 14
     clearScratch(g.regionMark);
-    weakGroupKeyPoints(g, false); // 15: key points of weak groups, then small dead groups
+    weakGroupKeyPoints(g, false); // 15: key points of weak groups, races and seki,
+    semeaiStep(g);                //     then small dead groups
+    sekiStep(g);
     smallGroupStep(g);
     settleWorkingMarks(g);        // 16
     cornerOneOneLife(g, rules::WHITE, rules::BLACK);  // 17: corner shapes of both colours,

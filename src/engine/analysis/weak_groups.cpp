@@ -119,9 +119,9 @@ bool boardStillOpen(const GameState& g) {
 // points, or it reaches a strong own stone outside the group `code`. Points of the
 // opponent's enclosed area count for nothing (half on a board still open), and an own
 // stone reached only across them is no way out.
-bool leadsOut(const GameState& g, Point p, int c, int code) {
+bool leadsOut(const GameState& g, Point p, int c, int code, bool openBoard) {
     const int theirs = enclosedCode(rules::opponent(c));
-    const int theirsWeight = boardStillOpen(g) ? 1 : 0;
+    const int theirsWeight = openBoard ? 1 : 0;
     bool seen[rules::kGridCells] = {};
     Point stack[rules::kGridCells];
     int top = 0, halves = 0;
@@ -149,14 +149,14 @@ bool leadsOut(const GameState& g, Point p, int c, int code) {
 // own stone would have three liberties or more and no fewer than the string has now,
 // leading into open space. Points higher up, with more liberties and away from strong
 // opponent stones and the opponent's provisional area are better.
-int wayOutValue(GameState& g, Point x, Point p, int c, int code) {
+int wayOutValue(GameState& g, Point x, Point p, int c, int code, bool openBoard) {
     const int opp = rules::opponent(c);
     if (g.board[p] != EMPTY || g.edgeLine[p] <= 1 || g.pointStatus[p] == enclosedCode(opp)) return -1;
     const int walls = strongNeighbours(g, p, opp);
     if (walls >= 2) return -1;
     const int after = rules::libertiesAfterPlay(g, c, p);
     if (after < 3 || after < g.stringLiberties[x]) return -1;
-    if (!leadsOut(g, p, c, code)) return -1;
+    if (!leadsOut(g, p, c, code, openBoard)) return -1;
     return 2 * after + g.edgeLine[p] - 3 * walls - (g.pointStatus[p] == provisionalCode(opp) ? 3 : 0);
 }
 
@@ -246,6 +246,7 @@ void lifeFromSurroundings(GameState& g) {
 }
 
 Point escapePoint(GameState& g, int code, int c) {
+    const bool openBoard = boardStillOpen(g);
     Point seen[rules::kGridCells / 4];
     int seenCount = 0, ways = 0, bestValue = -1;
     Point best = 0;
@@ -255,7 +256,7 @@ Point escapePoint(GameState& g, int code, int c) {
             const Point p = x + d;
             if (g.board[p] != EMPTY || std::find(seen, seen + seenCount, p) != seen + seenCount) continue;
             if (seenCount < rules::kGridCells / 4) seen[seenCount++] = p;
-            const int value = wayOutValue(g, x, p, c, code);
+            const int value = wayOutValue(g, x, p, c, code, openBoard);
             if (value < 0) continue;
             ++ways;
             if (value > bestValue) {
@@ -270,10 +271,14 @@ Point escapePoint(GameState& g, int code, int c) {
 
 void weakGroupKeyPoints(GameState& g, bool final) {
     markStrongStones(g, final ? 1500 : 2000);
+    int handled[rules::kStringSlots];  // groups already examined in this walk
+    int handledCount = 0;
     rules::forEachStone(g, [&](Point s) {
         const int code = g.pointStatus[s];
         if (!isUnsettled(code) || lifeDigit(code) > 3) return;
         if (g.stringLiberties[s] < 2 && g.atariEscape[g.stringId[s]] == 0) return;
+        if (std::find(handled, handled + handledCount, code) != handled + handledCount) return;
+        if (handledCount < rules::kStringSlots) handled[handledCount++] = code;
         const int c = g.board[s];
         Point p = escapePoint(g, code, c);
         if (p > 1) markKeyPoint(g, p, c);
