@@ -206,8 +206,8 @@ void analysePosition(GameState& g) {
     sekiStep(g);
     smallGroupStep(g);
     settleWorkingMarks(g);        // 16
-    cornerOneOneLife(g, rules::WHITE, rules::BLACK);  // 17: corner shapes of both colours,
-    cornerOneOneLife(g, rules::BLACK, rules::WHITE);
+    cornerOneOneLife(g, rules::BLACK, rules::WHITE);  // 17: corner shapes of both colours,
+    cornerOneOneLife(g, rules::WHITE, rules::BLACK);
     weakGroupKeyPoints(g, true);  // then final key points, digits and corrections
 }
 

@@ -106,22 +106,30 @@ int strongNeighbours(const GameState& g, Point p, int opp) {
 }
 
 constexpr int kOpenSpace = 24;  // empty points beyond an escape point that count as open board
+constexpr int kRoomyLiberties = 7;  // a group with this many free liberties is not shut in
 
-// Whether the board is still mostly empty, so that the areas the map calls enclosed
-// are only sketched and a weak group may still run through them.
-bool boardStillOpen(const GameState& g) {
+// What counts as open space on the board as it stands: while more than 40 points are
+// empty, the areas the map calls enclosed are only sketched and a weak group may still
+// run through them; on a fuller board an empty space holding two thirds of the empty
+// points is open board too.
+struct OpenSpace {
+    bool openBoard;
+    int needed;
+};
+
+OpenSpace openSpaceOf(const GameState& g) {
     int empty = 0;
     for (Point p = 132; p <= 308; ++p) empty += g.board[p] == EMPTY ? 1 : 0;
-    return empty > 40;
+    return {empty > 40, std::min(kOpenSpace, 2 * empty / 3)};
 }
 
-// Whether the empty space at p leads out for colour c: it holds kOpenSpace empty
-// points, or it reaches a strong own stone outside the group `code`. Points of the
-// opponent's enclosed area count for nothing (half on a board still open), and an own
-// stone reached only across them is no way out.
-bool leadsOut(const GameState& g, Point p, int c, int code, bool openBoard) {
+// Whether the empty space at p leads out for colour c: it holds the needed number of
+// empty points, or it reaches a strong own stone outside the group `code`. Points of
+// the opponent's enclosed area count for nothing (half on a board still open), and an
+// own stone reached only across them is no way out.
+bool leadsOut(const GameState& g, Point p, int c, int code, OpenSpace open) {
     const int theirs = enclosedCode(rules::opponent(c));
-    const int theirsWeight = openBoard ? 1 : 0;
+    const int theirsWeight = open.openBoard ? 1 : 0;
     bool seen[rules::kGridCells] = {};
     Point stack[rules::kGridCells];
     int top = 0, halves = 0;
@@ -131,7 +139,7 @@ bool leadsOut(const GameState& g, Point p, int c, int code, bool openBoard) {
         const Point q = stack[--top];
         const bool inTheirs = g.pointStatus[q] == theirs;
         halves += inTheirs ? theirsWeight : 2;
-        if (halves >= 2 * kOpenSpace) return true;
+        if (halves >= 2 * open.needed) return true;
         for (int d : kOrthogonal) {
             const Point n = q + d;
             if (!inTheirs && g.board[n] == c && g.pointStatus[n] != code && g.regionMark[n] == c) return true;
@@ -149,14 +157,14 @@ bool leadsOut(const GameState& g, Point p, int c, int code, bool openBoard) {
 // own stone would have three liberties or more and no fewer than the string has now,
 // leading into open space. Points higher up, with more liberties and away from strong
 // opponent stones and the opponent's provisional area are better.
-int wayOutValue(GameState& g, Point x, Point p, int c, int code, bool openBoard) {
+int wayOutValue(GameState& g, Point x, Point p, int c, int code, OpenSpace open) {
     const int opp = rules::opponent(c);
     if (g.board[p] != EMPTY || g.edgeLine[p] <= 1 || g.pointStatus[p] == enclosedCode(opp)) return -1;
     const int walls = strongNeighbours(g, p, opp);
     if (walls >= 2) return -1;
     const int after = rules::libertiesAfterPlay(g, c, p);
     if (after < 3 || after < g.stringLiberties[x]) return -1;
-    if (!leadsOut(g, p, c, code, openBoard)) return -1;
+    if (!leadsOut(g, p, c, code, open)) return -1;
     return 2 * after + g.edgeLine[p] - 3 * walls - (g.pointStatus[p] == provisionalCode(opp) ? 3 : 0);
 }
 
@@ -246,17 +254,19 @@ void lifeFromSurroundings(GameState& g) {
 }
 
 Point escapePoint(GameState& g, int code, int c) {
-    const bool openBoard = boardStillOpen(g);
+    const OpenSpace open = openSpaceOf(g);
     Point seen[rules::kGridCells / 4];
     int seenCount = 0, ways = 0, bestValue = -1;
     Point best = 0;
+    int roomy = 0;  // liberties of the group outside the opponent's enclosed area
     for (Point x = 132; x <= 308; ++x) {
         if (g.board[x] != c || g.pointStatus[x] != code) continue;
         for (int d : kOrthogonal) {
             const Point p = x + d;
             if (g.board[p] != EMPTY || std::find(seen, seen + seenCount, p) != seen + seenCount) continue;
             if (seenCount < rules::kGridCells / 4) seen[seenCount++] = p;
-            const int value = wayOutValue(g, x, p, c, code, openBoard);
+            if (g.pointStatus[p] != enclosedCode(rules::opponent(c))) ++roomy;
+            const int value = wayOutValue(g, x, p, c, code, open);
             if (value < 0) continue;
             ++ways;
             if (value > bestValue) {
@@ -265,7 +275,7 @@ Point escapePoint(GameState& g, int code, int c) {
             }
         }
     }
-    if (ways >= 2) return 1;
+    if (ways >= 2 || roomy >= kRoomyLiberties) return 1;
     return ways == 1 ? best : 0;
 }
 
