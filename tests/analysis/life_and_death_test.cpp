@@ -10,6 +10,7 @@
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/knowledge.h"
 #include "engine/analysis/string_tables.h"
+#include "engine/analysis/wall_front.h"
 #include "rules/count_estimate.h"
 #include "prepared_position.h"
 #include "engine/analysis/small_group_rules.h"
@@ -332,4 +333,123 @@ TEST(LifeAndDeath, SekiWithTwoSharedLiberties) {
     EXPECT_EQ(digitAt(*g, at(2, 1)), 5);
     estimateArea(*g);
     for (Point p : {at(1, 2), at(2, 1), at(1, 6)}) EXPECT_GE(g->pointStatus[p], kDeadBelow) << p;
+}
+
+TEST(LifeAndDeath, CornerEyeFromIntrudersBesideTheOneOnePoint) {
+    // Black holds 2-2, 2-3, 3-2 and the wings; white intrudes beside the empty 1-1 point.
+    struct Case {
+        const char* name;
+        const char* board;
+        int gain;
+        Point marked;  // the point marked 22, 0 when none
+    };
+    const Case cases[] = {
+        {"one intruder on 1-2: the empty 2-1 point is black's eye point", R"(
+            . O . X . . . . .
+            . X X X . . . . .
+            . X . . . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . O .
+            . . . . . . . . .
+            . . . . . . . . .)", 1, at(2, 1)},
+        {"intruders on both sides of 1-1", R"(
+            . O . X . . . . .
+            O X X X . . . . .
+            . X . . . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2, 0},
+        {"the 1-3 point taken: no corner eye shape", R"(
+            . O O X . . . . .
+            . X X X . . . . .
+            . X . . . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        pos.code(at(2, 2), 2520);
+        analysis::cornerEyeLife(*pos.g);
+        EXPECT_EQ(analysis::lifeDigit(pos.status(at(4, 1))), c.gain);
+        EXPECT_EQ(pos.g->smallGroupDone[pos.g->stringId[at(1, 2)]], c.gain > 0 ? 1 : 0);
+        if (c.marked != 0) EXPECT_EQ(pos.g->keyPointMark[c.marked], 22);
+    }
+}
+
+TEST(LifeAndDeath, WallFrontMarksInEveryOrientation) {
+    // A weak black stone in a wall on the third line whose legs reach the edge two
+    // points to each side; a white stone has slipped in on the edge below it: the
+    // point between is marked 101. The same shape against each edge.
+    struct Case {
+        const char* name;
+        const char* board;
+        Point stone, marked;
+    };
+    const Case cases[] = {
+        {"facing the lower edge", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . X X X . . .
+            . . X . . . X . .
+            . . X . O . X . .)", at(7, 5), at(8, 5)},
+        {"facing the upper edge", R"(
+            . . X . O . X . .
+            . . X . . . X . .
+            . . . X X X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(3, 5), at(2, 5)},
+        {"facing the right edge", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . X X
+            . . . . . . X . .
+            . . . . . . X . O
+            . . . . . . X . .
+            . . . . . . . X X
+            . . . . . . . . .
+            . . . . . . . . .)", at(5, 7), at(5, 8)},
+        {"facing the left edge", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            X X . . . . . . .
+            . . X . . . . . .
+            O . X . . . . . .
+            . . X . . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(5, 3), at(5, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        analysis::wallFrontMarks(*pos.g, c.stone);
+        int marks = 0;
+        for (Point p = 132; p <= 308; ++p) marks += pos.g->keyPointMark[p] != 0 ? 1 : 0;
+        EXPECT_EQ(pos.g->keyPointMark[c.marked], 101);
+        EXPECT_EQ(marks, 1);
+        // Without the intruder there is nothing to mark.
+        pos.g->keyPointMark.fill(0);
+        const Point intruder = 2 * c.marked - c.stone;
+        pos.g->board[intruder] = EMPTY;
+        analysis::wallFrontMarks(*pos.g, c.stone);
+        EXPECT_EQ(pos.g->keyPointMark[c.marked], 0);
+    }
 }
