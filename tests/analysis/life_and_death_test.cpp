@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/edge_shapes.h"
 #include "engine/analysis/knowledge.h"
 #include "engine/analysis/string_tables.h"
 #include "engine/analysis/wall_front.h"
@@ -451,5 +452,39 @@ TEST(LifeAndDeath, WallFrontMarksInEveryOrientation) {
         pos.g->board[intruder] = EMPTY;
         analysis::wallFrontMarks(*pos.g, c.stone);
         EXPECT_EQ(pos.g->keyPointMark[c.marked], 0);
+    }
+}
+
+TEST(LifeAndDeath, EdgeStoneBesideTheEyeSpaceLowersItsLife) {
+    // Black's second-line stones hold an eye space along the lower edge; white's
+    // first-line stone beside the point in front of the right stone breaks into it.
+    const char* board = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . X . . . .
+        . . . . . O . . .)";
+    struct Case {
+        const char* name;
+        bool backed;  // the far side of the space is enclosed too
+        int digit;
+    };
+    for (const Case& c : {Case{"the space hangs on the point: two lost", false, 2},
+                          Case{"backed on both sides: one lost", true, 3}}) {
+        SCOPED_TRACE(c.name);
+        Coded pos(board);
+        pos.code(at(8, 3), 1514).code(at(8, 5), 1514);
+        GameState& g = *pos.g;
+        g.pointStatus[at(9, 4)] = 3200;
+        for (Point p : {at(9, 3), at(8, 4), at(9, 5)}) g.pointStatus[p] = 5000;
+        if (c.backed)
+            for (Point p : {at(9, 2), at(7, 4)}) g.pointStatus[p] = 5000;
+        analysis::edgeDiagonalShapes(g);
+        EXPECT_EQ(g.keyPointMark[at(9, 4)], 4);
+        EXPECT_EQ(analysis::lifeDigit(pos.status(at(8, 5))), c.digit);
     }
 }

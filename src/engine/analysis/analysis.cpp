@@ -4,6 +4,7 @@
 
 #include "engine/analysis/area_map.h"
 #include "engine/analysis/eye_shapes.h"
+#include "engine/analysis/edge_shapes.h"
 #include "engine/analysis/groups.h"
 #include "engine/analysis/races.h"
 #include "engine/analysis/small_groups.h"
@@ -201,7 +202,8 @@ void analysePosition(GameState& g) {
     lifeFromSurroundings(g);      // 13
     clearScratch(g.engineMark);   // 14
     clearScratch(g.regionMark);
-    weakGroupKeyPoints(g, false); // 15: key points of weak groups, races and seki,
+    edgeDiagonalShapes(g);        // 15: weak edge shapes, key points of weak groups,
+    weakGroupKeyPoints(g, false); //     races and seki,
     semeaiStep(g);                //     then small dead groups
     sekiStep(g);
     smallGroupStep(g);
