@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/string_tables.h"
 #include "engine/tactics/reading.h"
 #include "rules/count_walk.h"
 
@@ -179,6 +180,25 @@ bool diagonalHeld(const EyeSpace& e, Point s, int d) {
     return tactics::tryMove(g, e.opp, e.own, g.moveCount, q);
 }
 
+// Half an eye: the first empty diagonal that is not held decides it. The point is
+// recorded for the string next to the eye (taking it makes the eye real), and that
+// string's link through the eye is flagged as breakable.
+void recordDecidingPoint(const EyeSpace& e) {
+    GameState& g = e.g;
+    Point deciding = 0;
+    for (int d : kDiagonal)
+        if (deciding == 0 && g.board[e.s + d] == EMPTY && g.edgeLine[e.s + d] != 0 && !diagonalHeld(e, e.s, d))
+            deciding = e.s + d;
+    if (deciding == 0) return;
+    for (int d : kOrthogonal) {
+        const Point n = e.s + d;
+        if (g.board[n] != e.own) continue;
+        eyeRulePoint(g)[g.stringId[n]] = deciding;
+        g.linkBreakFlag[g.stringId[n]] = 2;
+        return;
+    }
+}
+
 int onePointEye(const EyeSpace& e) {
     GameState& g = e.g;
     const Point s = e.s;
@@ -225,7 +245,10 @@ int onePointEye(const EyeSpace& e) {
         return 2;
     }
     if (held >= 3 || (held == 2 && spoilers == 0)) return 2;
-    if ((held == 2 && spoilers == 1) || (held == 1 && spoilers == 0)) return 1;
+    if ((held == 2 && spoilers == 1) || (held == 1 && spoilers == 0)) {
+        recordDecidingPoint(e);
+        return 1;
+    }
     for (int d : kDiagonal) {
         const Point q = s + d;
         if (g.pointStatus[q] == 3000 && g.board[q] == EMPTY && tactics::tryMove(g, e.opp, e.own, g.moveCount, q)) {
