@@ -59,13 +59,14 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
     analysis::judgePosition(*g, *j);
-    std::printf("judgement (x/o dead, s seki):\n");
+    std::printf("judgement (x/o dead, s seki, ? unsettled):\n");
     for (int b = 6; b <= 14; ++b) {  // as GTP shows it: row 9 at the top, column A on the left
         for (int a = 6; a <= 14; ++a) {
             const rules::Point p = 21 * a + b;
             char c = stoneLetter(*g, p);
             if (j->status[p] == analysis::StoneStatus::Dead) c = c == 'X' ? 'x' : 'o';
             if (j->status[p] == analysis::StoneStatus::Seki) c = 's';
+            if (rules::isStone(g->board[p]) && g->pointStatus[p] > 2000 && g->pointStatus[p] % 10 < 3) c = '?';
             std::printf(" %c", c);
         }
         std::printf("\n");

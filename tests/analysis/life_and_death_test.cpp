@@ -85,6 +85,16 @@ const EyeCase kEyeCases[] = {
         . O X X X X X O .
         . O O O O O O O .
         . . . . . . . . .)", at(3, 3), at(5, 5), 3},
+    {"L group in the corner: dead, one eye at most", R"(
+        . . . X O . . . .
+        . X X X O . . . .
+        . X O O O . . . .
+        X X O . . . . . .
+        O O O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(2, 2), at(1, 2), 2},
 };
 
 }  // namespace
@@ -96,6 +106,8 @@ TEST(LifeAndDeath, EyeSpacesMarkTheirVitalPoint) {
         EXPECT_EQ(g->keyPointMark[c.vital], 19);
         EXPECT_EQ(digitAt(*g, c.group), c.digit);
         EXPECT_GT(g->pointStatus[c.group], 2000);  // closed in: it lives only by its eyes
+        estimateArea(*g);
+        EXPECT_EQ(g->pointStatus[c.group] < kDeadBelow, c.digit < 3);
     }
 }
 

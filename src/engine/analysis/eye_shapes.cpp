@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/small_groups.h"
 #include "engine/analysis/string_tables.h"
 #include "engine/tactics/reading.h"
 #include "rules/count_walk.h"
@@ -159,6 +160,20 @@ Point rabbitCentre(const EyeSpace& e, Point s) {
         if (!allFourInRegion(e, x)) continue;
         for (int q : kDiagonal)
             if (e.R(x + q)) return x;
+    }
+    return 0;
+}
+
+// The bent five around a corner point (three points along each edge, sharing the
+// corner): its 1-2 point, the vital point, or 0. The group around it is the L group,
+// dead however it plays.
+Point cornerBentFiveVital(const EyeSpace& e) {
+    for (int k = 0; k < 4; ++k) {
+        auto at = [&](int r, int c) { return cornerPoint(k, r, c); };
+        const Point pts[5] = {at(1, 1), at(1, 2), at(1, 3), at(2, 1), at(3, 1)};
+        bool all = true;
+        for (Point p : pts) all &= e.inSpace(p);
+        if (all) return at(1, 2);
     }
     return 0;
 }
@@ -352,6 +367,10 @@ int valueBySize(EyeSpace& e) {
         if (const Point x = thirdFive(e, s)) {
             g.keyPointMark[x] = 400 + e.own;
             return 3;
+        }
+        if (const Point v = cornerBentFiveVital(e)) {
+            e.markVital(v);
+            return 2;
         }
         return 4;
     }
