@@ -12,6 +12,7 @@
 #include "engine/analysis/knowledge.h"
 #include "engine/analysis/string_tables.h"
 #include "engine/analysis/wall_front.h"
+#include "engine/analysis/weak_groups.h"
 #include "rules/count_estimate.h"
 #include "prepared_position.h"
 #include "engine/analysis/small_group_rules.h"
@@ -498,5 +499,53 @@ TEST(LifeAndDeath, EdgeStoneBesideTheEyeSpaceLowersItsLife) {
         analysis::edgeDiagonalShapes(g);
         EXPECT_EQ(g.keyPointMark[at(9, 4)], 4);
         EXPECT_EQ(analysis::lifeDigit(pos.status(at(8, 5))), c.digit);
+    }
+}
+
+TEST(LifeAndDeath, EyePointsOfTheSurroundings) {
+    // The empty point at 1,5 on the upper edge between black stones.
+    struct Case {
+        const char* name;
+        const char* board;
+        int gain;
+    };
+    const Case cases[] = {
+        {"a plain eye on the edge", R"(
+            . . . X . X . . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 1},
+        {"a white stone on the diagonal makes it false", R"(
+            . . . X . X . . .
+            . . . O X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 0},
+        {"a ko stone beside it, the white stone flanking it in atari", R"(
+            . . . X . X O . .
+            . . . . X O . . .
+            . . . . . X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        for (Point b : {at(1, 4), at(2, 5), at(1, 6)}) pos.code(b, 1510);
+        analysis::lifeFromSurroundings(*pos.g);
+        EXPECT_EQ(analysis::lifeDigit(pos.status(at(2, 5))), c.gain);
     }
 }

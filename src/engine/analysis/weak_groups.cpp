@@ -16,25 +16,27 @@ using rules::kOrthogonal;
 
 namespace {
 
-// True when every orthogonal neighbour of the empty point p is a stone of colour c
-// (not in atari) or off-board, and the diagonals do not make it a false eye: on the
-// edge no opponent diagonal, in the open at most one (opponent stones in atari do
-// not count, they can be taken).
+// True when the empty point p is an eye point of colour c: every orthogonal neighbour
+// is a stone of c or off-board, a neighbour in atari only when it is a ko stone (its
+// capture is a ko, so the point holds for now), and the diagonals do not make it a
+// false eye: of the opponent's diagonal stones not in atari (those in atari can be
+// taken) none may stand there on the edge and at most one in the open.
 bool isOnePointEye(const GameState& g, Point p, int c) {
     for (int d : kOrthogonal) {
         const Point n = p + d;
         if (g.board[n] == BORDER) continue;
-        if (g.board[n] != c || g.stringLiberties[n] == 1) return false;
+        if (g.board[n] != c) return false;
+        if (g.stringLiberties[n] == 1 && g.atariIsKo[g.stringId[n]] == 0) return false;
     }
     const int opp = rules::opponent(c);
-    int enemies = 0;
+    int spoilers = 0;
     bool edge = false;
     for (int d : kDiagonal) {
         const Point n = p + d;
         if (g.board[n] == BORDER) edge = true;
-        else if (g.board[n] == opp && g.stringLiberties[n] > 1) ++enemies;
+        else if (g.board[n] == opp && g.stringLiberties[n] > 1) ++spoilers;
     }
-    return edge ? enemies == 0 : enemies <= 1;
+    return edge ? spoilers == 0 : spoilers <= 1;
 }
 
 // The group code of the first orthogonal neighbour of p whose string has more than
