@@ -1,9 +1,11 @@
 #include "gtp/session.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <cmath>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <sstream>
 
@@ -14,6 +16,7 @@
 #include "gtp/record_io.h"
 #include "gtp/sgf_import.h"
 #include "gtp/vertex.h"
+#include "engine/analysis/dead_stones.h"
 #include "engine/analysis/knowledge.h"
 #include "rules/counting.h"
 #include "rules/moves.h"
@@ -169,13 +172,29 @@ std::string scoreText(double margin) {
     return out.str();
 }
 
-// The program's own count of the position as it stands: territory (empty regions
-// bordered by one colour only) plus prisoners, with the komi.
+// The program's own count: the stones it judges dead are taken off as prisoners, then
+// territory (empty regions bordered by one colour only) plus prisoners, with the komi.
 Reply cmdFinalScore(Session& s, const Args&) {
     GameState& g = *s.game;
-    countTerritory(g);
-    const int black = g.blackScore + g.blackPrisoners, white = g.whiteScore + g.whitePrisoners;
-    return success(scoreText(black - white - s.komi));
+    auto judgement = std::make_unique<analysis::PositionJudgement>();
+    analysis::judgePosition(g, *judgement);
+    return success(scoreText(analysis::countWithoutDeadStones(g, *judgement) - s.komi));
+}
+
+// The stones of one status (dead, alive or seki) by the program's own judgement.
+Reply cmdFinalStatusList(Session& s, const Args& a) {
+    if (a.size() != 1) return failure("syntax error");
+    static const std::pair<const char*, analysis::StoneStatus> kNames[] = {
+        {"dead", analysis::StoneStatus::Dead}, {"alive", analysis::StoneStatus::Alive},
+        {"seki", analysis::StoneStatus::Seki}};
+    const auto* named = std::find_if(std::begin(kNames), std::end(kNames), [&](const auto& n) { return a[0] == n.first; });
+    if (named == std::end(kNames)) return failure("syntax error");
+    auto judgement = std::make_unique<analysis::PositionJudgement>();
+    analysis::judgePosition(*s.game, *judgement);
+    std::string out;
+    for (Point p = 132; p <= 308; ++p)
+        if (judgement->status[p] == named->second) out += (out.empty() ? "" : " ") + vertexName(p);
+    return success(out);
 }
 
 // Reads the vertices of set_free_handicap; nothing when one is malformed or a pass.
@@ -291,6 +310,7 @@ const std::vector<Entry>& commandTable() {
         {"undo", cmdUndo},
         {"showboard", cmdShowboard},
         {"final_score", cmdFinalScore},
+        {"final_status_list", cmdFinalStatusList},
         {"loadsgf", cmdLoadsgf},
         {"printsgf", cmdPrintsgf},
         {"set_free_handicap", cmdSetFreeHandicap},

@@ -214,3 +214,16 @@ end
         EXPECT_EQ(g->keyPointMark[at(c.anchorRow + 1, 1)], c.result == -1 ? 0 : 13);
     }
 }
+
+TEST(EyeKnowledge, GameStartReportsMissingPatternDataOnlyAgainstTheComputer) {
+    for (const auto& [playMode, expected] : {std::pair{1, "pattern data error!"}, std::pair{3, ""}}) {
+        SCOPED_TRACE(playMode);
+        auto g = fixture::newGame();
+        platform::RecordingScreen screen;
+        g->screen = &screen;
+        g->playMode = playMode;
+        analysis::loadKnowledge(*g, "/nonexistent-knowledge-folder/");
+        EXPECT_EQ(screen.text("Label19"), expected);
+        EXPECT_EQ(screen.text("Label20"), "eye data error!");
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/eye_shapes.h"
+#include "engine/analysis/string_tables.h"
 #include "engine/tactics/reading.h"
 #include "support/board_fixture.h"
 
@@ -204,4 +205,23 @@ TEST(EyeSpace, OnePointEyeRealFalseAndHalf) {
         s.g->pointStatus[at(3, 4)] = s.g->board[at(3, 4)] == WHITE ? 2020 : s.g->pointStatus[at(3, 4)];
         EXPECT_EQ(analysis::evaluateEyeSpace(*s.g, at(4, 5)), c.value);
     }
+}
+
+TEST(EyeSpace, HalfEyeRecordsItsDecidingPointForTheStringBesideIt) {
+    // One diagonal is white's; the empty one decides whether the eye is real.
+    EyeSetup s(R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X X . . .
+        . . . X . X . . .
+        . . . X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2010, {at(4, 5)});
+    s.g->pointStatus[at(3, 4)] = 2020;
+    ASSERT_EQ(analysis::evaluateEyeSpace(*s.g, at(4, 5)), 1);
+    const int beside = s.g->stringId[at(5, 5)];
+    EXPECT_EQ(analysis::eyeRulePoint(*s.g)[beside], at(5, 6));
+    EXPECT_EQ(s.g->linkBreakFlag[beside], 2);
 }

@@ -63,6 +63,28 @@ const LifeCase kLifeCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", at(3, 3), true},
+    // From a game the program lost: it judged its edge stones and its centre stone
+    // dead while the board in front of them was still open, and passed.
+    {"first-line wall with the board open in front", R"(
+        X X X . X X X X X
+        X . . O O X X . .
+        . . . . . O . . .
+        . O . . O . . . .
+        . . O . X . . . .
+        O . . . . O . . .
+        . . . . O O . . .
+        . . . . . . . . .
+        . . . . . . O O .)", at(1, 1), false},
+    {"centre stone between scattered opponent stones", R"(
+        X X X . X X X X X
+        X . . O O X X . .
+        . . . . . O . . .
+        . O . . O . . . .
+        . . O . X . . . .
+        O . . . . O . . .
+        . . . . O O . . .
+        . . . . . . . . .
+        . . . . . . O O .)", at(5, 5), false},
 };
 
 // Analysis then the estimate's review of dead groups.

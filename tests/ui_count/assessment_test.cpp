@@ -126,7 +126,8 @@ TEST_F(Assessment, MarksFollowTheAnalysisAndTheBoardComesBackUnchanged) {
     EXPECT_EQ(g().showMoveNumbers, 0);
     const MarkCount n = checkMarksFollowTheStatus();
     EXPECT_GT(n.dead, 0);
-    EXPECT_GT(n.unsettled, 0);
+    // The fight in the centre is no longer left unsettled: both groups there can run
+    // out into the open board, so this position shows no unsettled marks.
     EXPECT_GT(n.areas, 10);
     EXPECT_EQ(text("Label11"), "黒地 =" + std::to_string(g().blackScore) + "  白地 =" + std::to_string(g().whiteScore));
     EXPECT_EQ(text("Label13"), g().assessmentText + "です");

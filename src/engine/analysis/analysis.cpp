@@ -4,7 +4,9 @@
 
 #include "engine/analysis/area_map.h"
 #include "engine/analysis/eye_shapes.h"
+#include "engine/analysis/edge_shapes.h"
 #include "engine/analysis/groups.h"
+#include "engine/analysis/races.h"
 #include "engine/analysis/small_groups.h"
 #include "engine/analysis/weak_groups.h"
 #include "engine/tactics/reading.h"
@@ -200,11 +202,14 @@ void analysePosition(GameState& g) {
     lifeFromSurroundings(g);      // 13
     clearScratch(g.engineMark);   // 14
     clearScratch(g.regionMark);
-    weakGroupKeyPoints(g, false); // 15: key points of weak groups, then small dead groups
+    edgeDiagonalShapes(g);        // 15: weak edge shapes, key points of weak groups,
+    weakGroupKeyPoints(g, false); //     races and seki,
+    semeaiStep(g);                //     then small dead groups
+    sekiStep(g);
     smallGroupStep(g);
     settleWorkingMarks(g);        // 16
-    cornerOneOneLife(g, rules::WHITE, rules::BLACK);  // 17: corner shapes of both colours,
-    cornerOneOneLife(g, rules::BLACK, rules::WHITE);
+    cornerOneOneLife(g, rules::BLACK, rules::WHITE);  // 17: corner shapes of both colours,
+    cornerOneOneLife(g, rules::WHITE, rules::BLACK);
     weakGroupKeyPoints(g, true);  // then final key points, digits and corrections
 }
 

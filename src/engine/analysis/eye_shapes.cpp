@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/small_groups.h"
+#include "engine/analysis/string_tables.h"
 #include "engine/tactics/reading.h"
 #include "rules/count_walk.h"
 
@@ -162,6 +164,20 @@ Point rabbitCentre(const EyeSpace& e, Point s) {
     return 0;
 }
 
+// The bent five around a corner point (three points along each edge, sharing the
+// corner): its 1-2 point, the vital point, or 0. The group around it is the L group,
+// dead however it plays.
+Point cornerBentFiveVital(const EyeSpace& e) {
+    for (int k = 0; k < 4; ++k) {
+        auto at = [&](int r, int c) { return cornerPoint(k, r, c); };
+        const Point pts[5] = {at(1, 1), at(1, 2), at(1, 3), at(2, 1), at(3, 1)};
+        bool all = true;
+        for (Point p : pts) all &= e.inSpace(p);
+        if (all) return at(1, 2);
+    }
+    return 0;
+}
+
 // ---- the rule chains of the small regions ----
 
 // A diagonal of a one-point eye that the opponent cannot use.
@@ -177,6 +193,25 @@ bool diagonalHeld(const EyeSpace& e, Point s, int d) {
     for (Point o : {outer1, outer2})
         if (g.board[o] == e.own && g.stringLiberties[o] == 1) return false;
     return tactics::tryMove(g, e.opp, e.own, g.moveCount, q);
+}
+
+// Half an eye: the first empty diagonal that is not held decides it. The point is
+// recorded for the string next to the eye (taking it makes the eye real), and that
+// string's link through the eye is flagged as breakable.
+void recordDecidingPoint(const EyeSpace& e) {
+    GameState& g = e.g;
+    Point deciding = 0;
+    for (int d : kDiagonal)
+        if (deciding == 0 && g.board[e.s + d] == EMPTY && g.edgeLine[e.s + d] != 0 && !diagonalHeld(e, e.s, d))
+            deciding = e.s + d;
+    if (deciding == 0) return;
+    for (int d : kOrthogonal) {
+        const Point n = e.s + d;
+        if (g.board[n] != e.own) continue;
+        eyeRulePoint(g)[g.stringId[n]] = deciding;
+        g.linkBreakFlag[g.stringId[n]] = 2;
+        return;
+    }
 }
 
 int onePointEye(const EyeSpace& e) {
@@ -225,7 +260,10 @@ int onePointEye(const EyeSpace& e) {
         return 2;
     }
     if (held >= 3 || (held == 2 && spoilers == 0)) return 2;
-    if ((held == 2 && spoilers == 1) || (held == 1 && spoilers == 0)) return 1;
+    if ((held == 2 && spoilers == 1) || (held == 1 && spoilers == 0)) {
+        recordDecidingPoint(e);
+        return 1;
+    }
     for (int d : kDiagonal) {
         const Point q = s + d;
         if (g.pointStatus[q] == 3000 && g.board[q] == EMPTY && tactics::tryMove(g, e.opp, e.own, g.moveCount, q)) {
@@ -329,6 +367,10 @@ int valueBySize(EyeSpace& e) {
         if (const Point x = thirdFive(e, s)) {
             g.keyPointMark[x] = 400 + e.own;
             return 3;
+        }
+        if (const Point v = cornerBentFiveVital(e)) {
+            e.markVital(v);
+            return 2;
         }
         return 4;
     }

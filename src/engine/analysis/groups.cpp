@@ -48,6 +48,10 @@ struct Linker {
     bool twoSpaceLink(Point x, int d, int p) const;
     bool largeDiagonalLink(Point x, int a, int b) const;
     bool largeKnightLink(Point x, EdgeFrame fr) const;
+    bool boxClear(Point x, EdgeFrame fr, int forward, int right) const;
+    bool sideLink(Point x, EdgeFrame fr, int forward, int right) const;
+    bool wideDiagonalLink(Point x, EdgeFrame fr) const;
+    bool threeSpaceLink(Point x, int d, int p) const;
 };
 
 // Link toward x + up + left across the shared points N = x + up and W = x + left.
@@ -141,6 +145,56 @@ bool Linker::largeKnightLink(Point x, EdgeFrame fr) const {
     return true;
 }
 
+// Every point of the box from x to fr.at(x, forward, right) other than its two ends
+// is passable and touches no own string in atari.
+bool Linker::boxClear(Point x, EdgeFrame fr, int forward, int right) const {
+    for (int a = 0; a <= forward; ++a)
+        for (int b = 0; b <= right; ++b) {
+            if ((a == 0 && b == 0) || (a == forward && b == right)) continue;
+            const Point q = fr.at(x, a, b);
+            if (!passable(q)) return false;
+            for (int d : kOrthogonal)
+                if (ownInAtari(q + d)) return false;
+        }
+    return true;
+}
+
+// The loose side links (2,3) and (1,4): only between stones on the second and third
+// lines, over an empty box, with no blocking stone just outside its two open corners.
+bool Linker::sideLink(Point x, EdgeFrame fr, int forward, int right) const {
+    const Point y = fr.at(x, forward, right);
+    const int lx = g.edgeLine[x], ly = g.edgeLine[y];
+    if (lx < 2 || lx > 3 || ly < 2 || ly > 3) return false;
+    if (!boxClear(x, fr, forward, right)) return false;
+    return !blocking(fr.at(x, forward + 1, 0)) && !blocking(fr.at(x, -1, right));
+}
+
+// The (3,3) diagonal between stones on the third and fourth lines: the box between
+// empty, and no opponent stone next to its centre.
+bool Linker::wideDiagonalLink(Point x, EdgeFrame fr) const {
+    const Point y = fr.at(x, 3, 3);
+    const int lx = g.edgeLine[x], ly = g.edgeLine[y];
+    if (lx < 3 || lx > 4 || ly < 3 || ly > 4) return false;
+    if (!boxClear(x, fr, 3, 3)) return false;
+    for (Point q : {fr.at(x, 0, 4), fr.at(x, 4, 0), fr.at(x, 3, -1), fr.at(x, -1, 3)})
+        if (blocking(q)) return false;
+    return true;
+}
+
+// Three-point jump toward x + 4d along the second or third line: the points between and
+// beside them free of blocking stones, and no opponent stone just beyond y.
+bool Linker::threeSpaceLink(Point x, int d, int p) const {
+    const Point y = x + 4 * d;
+    const int lx = g.edgeLine[x], ly = g.edgeLine[y];
+    if (lx < 2 || lx > 3 || ly != lx) return false;
+    for (int k = 1; k <= 3; ++k) {
+        if (!passable(x + k * d)) return false;
+        for (Point q : {x + k * d + p, x + k * d - p})
+            if (blocking(q) || ownInAtari(q)) return false;
+    }
+    return g.board[y + d] != opp;
+}
+
 // Diagonal frames (up, left) in the order north-west, north-east, south-west, south-east.
 constexpr int kDiagonalLinks[4][2] = {{-21, -1}, {1, -21}, {-1, 21}, {21, 1}};
 // One-point and two-point jumps (d, side step) in the order south, north, east, west.
@@ -174,6 +228,22 @@ void Linker::fill(Point x) {
     for (const EdgeFrame& fr : kEightFrames) {
         const Point y = fr.at(x, 1, 3);
         if (joinable(y) && largeKnightLink(x, fr)) fill(y);
+    }
+    for (const EdgeFrame& fr : kEightFrames) {
+        const Point y = fr.at(x, 2, 3);
+        if (joinable(y) && sideLink(x, fr, 2, 3)) fill(y);
+    }
+    for (const EdgeFrame& fr : kEdgeFrames) {
+        const Point y = fr.at(x, 3, 3);
+        if (joinable(y) && wideDiagonalLink(x, fr)) fill(y);
+    }
+    for (const auto& dp : kJumps) {
+        const Point y = x + 4 * dp[0];
+        if (joinable(y) && threeSpaceLink(x, dp[0], dp[1])) fill(y);
+    }
+    for (const EdgeFrame& fr : kEightFrames) {
+        const Point y = fr.at(x, 1, 4);
+        if (joinable(y) && sideLink(x, fr, 1, 4)) fill(y);
     }
 }
 

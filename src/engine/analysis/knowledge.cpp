@@ -344,6 +344,7 @@ void loadKnowledge(GameState& g, const std::string& baseDir) {
         if (!readKnowledgeFile(g, f, baseDir)) break;
         expandKnowledgeFile(g, f);
     }
+    checkPatternKnowledge(g);
 }
 
 }  // namespace analysis

@@ -87,7 +87,8 @@ StoreCursor storeCursor(int f);
 int recordCount(const GameState& g, int f);
 int valueCount(const GameState& g, int f);
 
-// Loads the eye files, checks them, and, against the computer, the pattern files.
+// Loads the eye files, checks them, and, against the computer, the pattern files,
+// which are checked as well ("pattern data error!" when one of them is empty).
 // Files are read from <baseDir>myschool/<name>; baseDir "" is the working directory.
 void loadKnowledge(GameState& g, const std::string& baseDir = {});
 

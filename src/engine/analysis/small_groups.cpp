@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/small_group_rules.h"
+#include "engine/analysis/wall_front.h"
 #include "rules/count_walk.h"
 #include "rules/strings.h"
 
@@ -45,17 +47,6 @@ bool deadCandidate(const GameState& g, Point s, int id) {
     if (g.stringLiberties[s] != 1) return true;
     if (g.atariIsKo[id] != 0 || g.recaptureOf[id] != 0) return false;
     return g.atariEscape[id] == 0;
-}
-
-// The life the surrounding group gains from a dead string of `size` stones with
-// `libs` liberties: one or two stones are taken for a sure eye; three stones or a
-// cramped larger shape leave one eye with a vital point; a larger shape with three
-// liberties or more gives the surrounding group room enough for two eyes.
-int lifeFromDeadString(int size, int libs) {
-    if (size < 3) return 4;
-    if (size == 3) return 2;
-    if (size <= 6) return libs >= 3 ? 4 : 2;
-    return 4;
 }
 
 }  // namespace
@@ -113,16 +104,51 @@ int enclosingOwnGroup(const GameState& g, Point s) {
     return found;
 }
 
+namespace {
+
+// Races of weak strings with more than one stone against nearby weak strings.
+void raceComparisons(GameState& g) {
+    rules::forEachString(g, [&](Point s, int id) {
+        const int code = g.pointStatus[s];
+        if (!isUnsettled(code) || lifeDigit(code) != 0 || g.stringLiberties[s] < 2) return;
+        if (g.stringSize[id] < 2 || g.eyeShapeMark[id] != 0 || g.smallGroupDone[id] != 0) return;
+        raceComparison(g, rules::opponent(g.board[s]), s, g.stringLiberties[s]);
+    });
+}
+
+// Lone stones in atari that cannot escape.
+void loneAtariStones(GameState& g) {
+    rules::forEachString(g, [&](Point s, int id) {
+        if (g.stringSize[id] != 1 || g.stringLiberties[s] != 1 || g.atariEscape[id] != 0) return;
+        if (g.smallGroupDone[id] != 0) return;
+        loneAtariStoneLife(g, rules::opponent(g.board[s]), g.board[s], s);
+    });
+}
+
+// Weak stones (digit at most 3, negative codes too) get the marks in front of walls.
+void wallFronts(GameState& g) {
+    rules::forEachStone(g, [&](Point s) {
+        if (g.pointStatus[s] % 10 <= 3) wallFrontMarks(g, s);
+    });
+}
+
+}  // namespace
+
 void smallGroupStep(GameState& g) {
     std::fill(g.smallGroupDone.begin(), g.smallGroupDone.end(), 0);
+    cornerEyeLife(g);
     cornerIntrusionLife(g);
+    koStoneLife(g);
+    raceComparisons(g);
+    loneAtariStones(g);
     rules::forEachString(g, [&](Point s, int id) {
         if (!deadCandidate(g, s, id)) return;
         const int o = enclosingOwnGroup(g, s);
         if (o == 0) return;
         g.smallGroupDone[id] = 1;
-        raiseLife(g, o, lifeFromDeadString(g.stringSize[id], g.stringLiberties[s]));
+        raiseLife(g, o, lifeFromDeadString(g, s));
     });
+    wallFronts(g);
 }
 
 }  // namespace analysis

@@ -27,8 +27,9 @@ void cornerOneOneLife(GameState& g, int a, int b);
 // neighbours belong to several groups or the surrounding group is weaker than it.
 int enclosingOwnGroup(const GameState& g, Point s);
 
-// The small-group step: clears smallGroupDone, runs the corner intrusion rule, then
-// lets every group around a small dead string gain life by the string's size.
+// The small-group step: clears smallGroupDone; the corner eye and intrusion rules, ko
+// stones, races of weak strings and lone stones in atari; every group around a small
+// dead string gains life by the string's size and shape; last the wall-front marks.
 void smallGroupStep(GameState& g);
 
 }  // namespace analysis

@@ -16,25 +16,27 @@ using rules::kOrthogonal;
 
 namespace {
 
-// True when every orthogonal neighbour of the empty point p is a stone of colour c
-// (not in atari) or off-board, and the diagonals do not make it a false eye: on the
-// edge no opponent diagonal, in the open at most one (opponent stones in atari do
-// not count, they can be taken).
+// True when the empty point p is an eye point of colour c: every orthogonal neighbour
+// is a stone of c or off-board, a neighbour in atari only when it is a ko stone (its
+// capture is a ko, so the point holds for now), and the diagonals do not make it a
+// false eye: of the opponent's diagonal stones not in atari (those in atari can be
+// taken) none may stand there on the edge and at most one in the open.
 bool isOnePointEye(const GameState& g, Point p, int c) {
     for (int d : kOrthogonal) {
         const Point n = p + d;
         if (g.board[n] == BORDER) continue;
-        if (g.board[n] != c || g.stringLiberties[n] == 1) return false;
+        if (g.board[n] != c) return false;
+        if (g.stringLiberties[n] == 1 && g.atariIsKo[g.stringId[n]] == 0) return false;
     }
     const int opp = rules::opponent(c);
-    int enemies = 0;
+    int spoilers = 0;
     bool edge = false;
     for (int d : kDiagonal) {
         const Point n = p + d;
         if (g.board[n] == BORDER) edge = true;
-        else if (g.board[n] == opp && g.stringLiberties[n] > 1) ++enemies;
+        else if (g.board[n] == opp && g.stringLiberties[n] > 1) ++spoilers;
     }
-    return edge ? enemies == 0 : enemies <= 1;
+    return edge ? spoilers == 0 : spoilers <= 1;
 }
 
 // The group code of the first orthogonal neighbour of p whose string has more than
@@ -97,35 +99,75 @@ void markStrongStones(GameState& g, int limit) {
     }
 }
 
-// Whether p touches a strong stone of colour opp.
-bool touchesStrong(const GameState& g, Point p, int opp) {
+// How many orthogonal neighbours of p are strong stones of colour opp.
+int strongNeighbours(const GameState& g, Point p, int opp) {
+    int n = 0;
     for (int d : kOrthogonal)
-        if (g.board[p + d] == opp && g.regionMark[p + d] == opp) return true;
-    return false;
+        if (g.board[p + d] == opp && g.regionMark[p + d] == opp) ++n;
+    return n;
 }
 
-constexpr int kOpenSpace = 20;  // empty points of a region that count as open board
+constexpr int kOpenSpace = 24;  // empty points beyond an escape point that count as open board
+constexpr int kRoomyLiberties = 7;  // a group with this many free liberties is not shut in
 
-// Whether the empty region at p leads into open space for colour c: it is large, or
-// it touches a strong stone of c that is not one of the group `code`.
-bool leadsOut(const GameState& g, Point p, int c, int code) {
+// What counts as open space on the board as it stands: while more than 40 points are
+// empty, the areas the map calls enclosed are only sketched and a weak group may still
+// run through them; on a fuller board an empty space holding two thirds of the empty
+// points is open board too.
+struct OpenSpace {
+    bool openBoard;
+    int needed;
+};
+
+OpenSpace openSpaceOf(const GameState& g) {
+    int empty = 0;
+    for (Point p = 132; p <= 308; ++p) empty += g.board[p] == EMPTY ? 1 : 0;
+    return {empty > 40, std::min(kOpenSpace, 2 * empty / 3)};
+}
+
+// Whether the empty space at p leads out for colour c: it holds the needed number of
+// empty points, or it reaches a strong own stone outside the group `code`. Points of
+// the opponent's enclosed area count for nothing (half on a board still open), and an
+// own stone reached only across them is no way out.
+bool leadsOut(const GameState& g, Point p, int c, int code, OpenSpace open) {
+    const int theirs = enclosedCode(rules::opponent(c));
+    const int theirsWeight = open.openBoard ? 1 : 0;
     bool seen[rules::kGridCells] = {};
     Point stack[rules::kGridCells];
-    int top = 0, size = 0;
+    int top = 0, halves = 0;
     stack[top++] = p;
     seen[p] = true;
     while (top > 0) {
         const Point q = stack[--top];
-        if (++size >= kOpenSpace) return true;
+        const bool inTheirs = g.pointStatus[q] == theirs;
+        halves += inTheirs ? theirsWeight : 2;
+        if (halves >= 2 * open.needed) return true;
         for (int d : kOrthogonal) {
             const Point n = q + d;
-            if (g.board[n] == c && g.pointStatus[n] != code && g.regionMark[n] == c) return true;
+            if (!inTheirs && g.board[n] == c && g.pointStatus[n] != code && g.regionMark[n] == c) return true;
             if (g.board[n] != EMPTY || seen[n]) continue;
             seen[n] = true;
             stack[top++] = n;
         }
     }
     return false;
+}
+
+// The value of p as a way out for the stone x of the weak group `code` (colour c),
+// or -1 when it is none. A way out is an empty point off the first line, outside the
+// opponent's enclosed area and not walled in by two strong opponent stones, where an
+// own stone would have three liberties or more and no fewer than the string has now,
+// leading into open space. Points higher up, with more liberties and away from strong
+// opponent stones and the opponent's provisional area are better.
+int wayOutValue(GameState& g, Point x, Point p, int c, int code, OpenSpace open) {
+    const int opp = rules::opponent(c);
+    if (g.board[p] != EMPTY || g.edgeLine[p] <= 1 || g.pointStatus[p] == enclosedCode(opp)) return -1;
+    const int walls = strongNeighbours(g, p, opp);
+    if (walls >= 2) return -1;
+    const int after = rules::libertiesAfterPlay(g, c, p);
+    if (after < 3 || after < g.stringLiberties[x]) return -1;
+    if (!leadsOut(g, p, c, code, open)) return -1;
+    return 2 * after + g.edgeLine[p] - 3 * walls - (g.pointStatus[p] == provisionalCode(opp) ? 3 : 0);
 }
 
 // Whether all the listed offsets from s are empty points.
@@ -214,39 +256,41 @@ void lifeFromSurroundings(GameState& g) {
 }
 
 Point escapePoint(GameState& g, int code, int c) {
-    const int opp = rules::opponent(c);
+    const OpenSpace open = openSpaceOf(g);
     Point seen[rules::kGridCells / 4];
-    int seenCount = 0, ways = 0, bestScore = -1000;
+    int seenCount = 0, ways = 0, bestValue = -1;
     Point best = 0;
+    int roomy = 0;  // liberties of the group outside the opponent's enclosed area
     for (Point x = 132; x <= 308; ++x) {
         if (g.board[x] != c || g.pointStatus[x] != code) continue;
         for (int d : kOrthogonal) {
             const Point p = x + d;
-            if (g.board[p] != EMPTY || g.edgeLine[p] <= 1) continue;  // crawling on the first line is no way out
-            if (std::find(seen, seen + seenCount, p) != seen + seenCount) continue;
-            seen[seenCount++] = p;
-            if (g.pointStatus[p] == enclosedCode(opp) || touchesStrong(g, p, opp)) continue;
-            if (!leadsOut(g, p, c, code)) continue;
-            const int after = rules::libertiesAfterPlay(g, c, p);
-            if (after <= g.stringLiberties[x] || after < 3) continue;
+            if (g.board[p] != EMPTY || std::find(seen, seen + seenCount, p) != seen + seenCount) continue;
+            if (seenCount < rules::kGridCells / 4) seen[seenCount++] = p;
+            if (g.pointStatus[p] != enclosedCode(rules::opponent(c))) ++roomy;
+            const int value = wayOutValue(g, x, p, c, code, open);
+            if (value < 0) continue;
             ++ways;
-            const int score = 2 * after + g.edgeLine[p] - (g.pointStatus[p] == provisionalCode(opp) ? 3 : 0);
-            if (score > bestScore) {
-                bestScore = score;
+            if (value > bestValue) {
+                bestValue = value;
                 best = p;
             }
         }
     }
-    if (ways >= 2) return 1;
+    if (ways >= 2 || roomy >= kRoomyLiberties) return 1;
     return ways == 1 ? best : 0;
 }
 
 void weakGroupKeyPoints(GameState& g, bool final) {
     markStrongStones(g, final ? 1500 : 2000);
+    int handled[rules::kStringSlots];  // groups already examined in this walk
+    int handledCount = 0;
     rules::forEachStone(g, [&](Point s) {
         const int code = g.pointStatus[s];
         if (!isUnsettled(code) || lifeDigit(code) > 3) return;
         if (g.stringLiberties[s] < 2 && g.atariEscape[g.stringId[s]] == 0) return;
+        if (std::find(handled, handled + handledCount, code) != handled + handledCount) return;
+        if (handledCount < rules::kStringSlots) handled[handledCount++] = code;
         const int c = g.board[s];
         Point p = escapePoint(g, code, c);
         if (p > 1) markKeyPoint(g, p, c);
@@ -255,7 +299,8 @@ void weakGroupKeyPoints(GameState& g, bool final) {
                 if (g.board[x] == c && g.pointStatus[x] == code) p = secondLineExtension(g, x);
             if (p != 0) g.keyPointMark[p] = 10;
         }
-        // A string in atari keeps its code above 2000 through the pass.
+        // A group with a way out is taken out of the unsettled codes, so it is not
+        // taken again in this walk; a string in atari keeps its code above 2000.
         if (p != 0 && !inAtari(g, code, c)) recodeGroup(g, code, code - 500);
     });
     if (final) {

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""Finds the passes of gomaru in game records (bench/gtp/strength.py's SGF folder) made
+while one of its strings was in atari and could have been saved: by extending at its
+liberty to two or more liberties, or by capturing a neighbouring string in atari.
+
+    python3 bench/analysis/pass_check.py strength-sgf/*.sgf
+
+Prints each such pass (game, move number, the strings' stones) and a summary line."""
+
+import re
+import sys
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "gtp"))
+from gtpclient import Board, vertex_of  # noqa: E402
+
+
+def moves_of(text):
+    """(colour, point or None) for each move; colour 1 black, 2 white."""
+    out = []
+    for colour, value in re.findall(r";([BW])\[([a-i]{0,2})\]", text):
+        c = 1 if colour == "B" else 2
+        out.append((c, None if value == "" else ("abcdefghi".index(value[0]), 9 - "abcdefghi".index(value[1]))))
+    return out
+
+
+def savable_strings_in_atari(board, colour):
+    """The strings of colour in atari that one move of colour would save."""
+    found, seen = [], set()
+    for p, c in list(board.cells.items()):
+        if c != colour or p in seen:
+            continue
+        stones, libs = board.group(p)
+        seen |= stones
+        if len(libs) != 1:
+            continue
+        (liberty,) = libs
+        after = board._after(colour, liberty)
+        saved = after is not None and len(board.group(liberty, after[0])[1]) >= 2
+        for s in stones:
+            for n in board.neighbours(s):
+                if board.cells.get(n) == 3 - colour and len(board.group(n)[1]) == 1:
+                    saved = True
+        if saved:
+            found.append(sorted(stones))
+    return found
+
+
+def main():
+    bad = passes = 0
+    for path in sys.argv[1:]:
+        text = open(path).read()
+        ours = 1 if "PB[gomaru" in text else 2
+        board = Board()
+        for number, (colour, p) in enumerate(moves_of(text), 1):
+            if colour == ours and p is None:
+                passes += 1
+                strings = savable_strings_in_atari(board, ours)
+                if strings:
+                    bad += 1
+                    print("%s move %d: pass with %s" % (os.path.basename(path), number,
+                          "; ".join(" ".join(vertex_of(s) for s in st) for st in strings)))
+            board.play(colour, p)
+    print("gomaru passes: %d, with a savable string in atari: %d" % (passes, bad))
+
+
+if __name__ == "__main__":
+    main()

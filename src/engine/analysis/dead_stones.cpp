@@ -1,0 +1,56 @@
+#include "engine/analysis/dead_stones.h"
+
+#include "engine/analysis/analysis.h"
+#include "rules/count_estimate.h"
+#include "rules/counting.h"
+#include "rules/count_walk.h"
+
+namespace analysis {
+
+using rules::EMPTY;
+using rules::isStone;
+using rules::kOrthogonal;
+
+namespace {
+
+constexpr int kDeadBelow = -10;  // the review's stone status below this is dead
+constexpr int kSekiLiberty = 9000;
+
+// Marks seki on every stone of the group `code` that shares a seki liberty.
+void markSekiGroups(const GameState& g, PositionJudgement& out) {
+    for (Point p = 132; p <= 308; ++p) {
+        if (g.board[p] != EMPTY || g.pointStatus[p] != kSekiLiberty) continue;
+        for (int d : kOrthogonal) {
+            const Point n = p + d;
+            if (!isStone(g.board[n])) continue;
+            const int code = g.pointStatus[n];
+            for (Point x = 132; x <= 308; ++x)
+                if (isStone(g.board[x]) && g.pointStatus[x] == code) out.status[x] = StoneStatus::Seki;
+        }
+    }
+}
+
+}  // namespace
+
+void judgePosition(GameState& g, PositionJudgement& out) {
+    for (auto& s : out.status) s = StoneStatus::None;
+    analysePosition(g);
+    markSekiGroups(g, out);
+    rules::estimateArea(g);
+    for (Point p = 132; p <= 308; ++p) {
+        if (!isStone(g.board[p]) || out.status[p] == StoneStatus::Seki) continue;
+        out.status[p] = g.pointStatus[p] < kDeadBelow ? StoneStatus::Dead : StoneStatus::Alive;
+    }
+}
+
+int countWithoutDeadStones(GameState& g, const PositionJudgement& j) {
+    int removed = 0;
+    for (Point p = 132; p <= 308; ++p)
+        if (isStone(g.board[p]) && j.status[p] == StoneStatus::Dead) removed += rules::removeDeadStringAt(g, p);
+    rules::countTerritory(g);
+    const int margin = g.blackScore + g.blackPrisoners - g.whiteScore - g.whitePrisoners;
+    for (int i = 0; i < removed; ++i) rules::undoDeadString(g);
+    return margin;
+}
+
+}  // namespace analysis

@@ -1,0 +1,162 @@
+#include "engine/analysis/races.h"
+
+#include "engine/analysis/analysis.h"
+#include "rules/count_walk.h"
+#include "rules/strings.h"
+
+namespace analysis {
+
+using rules::EMPTY;
+using rules::GameState;
+using rules::isStone;
+using rules::kOrthogonal;
+using rules::Point;
+
+namespace {
+
+constexpr int kSekiLiberty = 9000;
+constexpr int kRaceStone = 50;
+constexpr int kRacePoint = 60;
+
+bool inGroup(const GameState& g, Point p, int code) { return isStone(g.board[p]) && g.pointStatus[p] == code; }
+
+bool touchesGroup(const GameState& g, Point p, int code) {
+    for (int d : kOrthogonal)
+        if (inGroup(g, p + d, code)) return true;
+    return false;
+}
+
+// The liberty test of the race for the empty neighbour n of a stone of colour c
+// (other: the code of the other group). Sets `eye` when n lies in a small eye.
+bool raceLiberty(GameState& g, Point n, int c, int other, bool& eye) {
+    if (g.pointStatus[n] >= 3900) {
+        if (g.eyeRegionCode[n] % 1000 > 2 || !touchesGroup(g, n, other)) return false;
+        if (rules::libertiesAfterPlay(g, c, n) != 2) return false;
+        eye = true;
+        return true;
+    }
+    return touchesGroup(g, n, other) && rules::libertiesAfterPlay(g, c, n) <= 1;
+}
+
+// Whether the groups a and b hold each other in a two-liberty race.
+bool raceHolds(GameState& g, int a, int b) {
+    bool eye = false;
+    for (Point x = 132; x <= 308; ++x) {
+        const int code = g.pointStatus[x];
+        if (!isStone(g.board[x]) || (code != a && code != b)) continue;
+        if (g.stringLiberties[x] != 2) return false;
+        const int c = g.board[x], other = code == a ? b : a;
+        for (int d : kOrthogonal) {
+            const Point n = x + d;
+            // A stone of the other colour next to the race that belongs to neither group.
+            if (g.board[n] == rules::opponent(c) && g.pointStatus[n] != other) return false;
+            if (g.board[n] == EMPTY && !raceLiberty(g, n, c, other, eye)) return false;
+        }
+    }
+    return eye;
+}
+
+void settleRace(GameState& g, int a, int b) {
+    for (Point x = 132; x <= 308; ++x) {
+        if (!inGroup(g, x, a) && !inGroup(g, x, b)) continue;
+        for (int d : kOrthogonal) {
+            const Point n = x + d;
+            if (g.board[n] != EMPTY) continue;
+            if (g.pointStatus[n] >= 3900) g.keyPointMark[n] = kRacePoint;
+            else g.pointStatus[n] = 3000;
+        }
+    }
+    for (Point x = 132; x <= 308; ++x) {
+        if (!inGroup(g, x, a) && !inGroup(g, x, b)) continue;
+        g.pointStatus[x] = 5;
+        g.keyPointMark[x] = kRaceStone;
+    }
+}
+
+// The one group code of the opponent stones next to string id (colour c), or 0.
+int soleOpponentGroup(const GameState& g, int id, int c) {
+    int found = 0;
+    for (Point x = 132; x <= 308; ++x) {
+        if (g.board[x] != c || g.stringId[x] != id) continue;
+        for (int d : kOrthogonal) {
+            const Point n = x + d;
+            if (g.board[n] != rules::opponent(c)) continue;
+            if (found != 0 && g.pointStatus[n] != found) return 0;
+            found = g.pointStatus[n];
+        }
+    }
+    return found;
+}
+
+// Whether every stone of colour c next to the group `other` carries `code` or
+// belongs to a group that is not unsettled (a wall that only shuts `other` in).
+bool onlyNeighbourGroup(const GameState& g, int other, int c, int code) {
+    for (Point x = 132; x <= 308; ++x) {
+        if (!inGroup(g, x, other)) continue;
+        for (int d : kOrthogonal) {
+            const int n = g.pointStatus[x + d];
+            if (g.board[x + d] == c && n != code && (isUnsettled(n) && lifeDigit(n) <= 3)) return false;
+        }
+    }
+    return true;
+}
+
+// Every liberty of string id is shared with the group `other`, there are two or
+// more, and neither colour can fill one without being left in atari.
+bool sharedLibertySeki(GameState& g, int id, int c, int other) {
+    int shared = 0;
+    for (Point x = 132; x <= 308; ++x) {
+        if (g.board[x] != c || g.stringId[x] != id) continue;
+        for (int d : kOrthogonal) {
+            const Point n = x + d;
+            if (g.board[n] != EMPTY) continue;
+            if (!touchesGroup(g, n, other)) return false;
+            if (rules::libertiesAfterPlay(g, c, n) > 1 || rules::libertiesAfterPlay(g, rules::opponent(c), n) > 1)
+                return false;
+            ++shared;
+        }
+    }
+    return shared >= 2;
+}
+
+void settleSeki(GameState& g, int a, int b) {
+    for (Point x = 132; x <= 308; ++x) {
+        if (!inGroup(g, x, a)) continue;
+        for (int d : kOrthogonal)
+            if (g.board[x + d] == EMPTY && touchesGroup(g, x + d, b)) g.pointStatus[x + d] = kSekiLiberty;
+    }
+    recodeGroup(g, a, a + 5);
+    recodeGroup(g, b, b + 5);
+    for (Point x = 132; x <= 308; ++x) {
+        if (!inGroup(g, x, a + 5) && !inGroup(g, x, b + 5)) continue;
+        for (int d : kOrthogonal)
+            if (g.board[x + d] == EMPTY && g.pointStatus[x + d] < 5100) g.pointStatus[x + d] = 0;
+    }
+}
+
+}  // namespace
+
+void semeaiStep(GameState& g) {
+    rules::forEachString(g, [&](Point s, int id) {
+        const int a = g.pointStatus[s], b = g.enclosingGroup[id];
+        if (g.stringLiberties[s] != 2 || !isUnsettled(a) || !isUnsettled(b) || a == b) return;
+        if (raceHolds(g, a, b)) settleRace(g, a, b);
+    });
+}
+
+void sekiStep(GameState& g) {
+    rules::forEachString(g, [&](Point s, int id) {
+        const int code = g.pointStatus[s], c = g.board[s], size = g.stringSize[id];
+        if (g.keyPointMark[s] != 0 || !isUnsettled(code) || lifeDigit(code) != 0 || g.eyeShapeMark[id] != 0) return;
+        for (Point x = 132; x <= 308; ++x)
+            if (g.board[x] == c && g.stringId[x] == id) g.keyPointMark[x] = kRaceStone;
+        const int other = soleOpponentGroup(g, id, c);
+        if (!isUnsettled(other) || lifeDigit(other) != 0 || !onlyNeighbourGroup(g, other, c, code)) return;
+        if (size < 3 || size > 6 || !sharedLibertySeki(g, id, c, other)) return;
+        settleSeki(g, code, other);
+    });
+    for (Point x = 132; x <= 308; ++x)
+        if (isStone(g.board[x]) && lifeDigit(g.pointStatus[x]) == 0 && g.keyPointMark[x] == kRaceStone) g.keyPointMark[x] = 0;
+}
+
+}  // namespace analysis

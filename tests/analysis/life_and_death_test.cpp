@@ -1,0 +1,551 @@
+// Life and death of the classic small shapes through the whole analysis pass: the
+// vital points of eye spaces, dead shapes in the corner, races, ko stones, lone
+// stones in atari and small groups lost inside a wall.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/analysis/analysis.h"
+#include "engine/analysis/edge_shapes.h"
+#include "engine/analysis/knowledge.h"
+#include "engine/analysis/string_tables.h"
+#include "engine/analysis/wall_front.h"
+#include "engine/analysis/weak_groups.h"
+#include "rules/count_estimate.h"
+#include "prepared_position.h"
+#include "engine/analysis/small_group_rules.h"
+#include "rules/count_walk.h"
+#include "support/board_fixture.h"
+
+using namespace rules;
+using fixture::at;
+
+namespace {
+
+constexpr int kDeadBelow = -10;  // the estimate's sign of a dead stone
+
+std::unique_ptr<GameState> analysed(const char* board) {
+    auto g = fixture::newGame();
+    if (const char* runDir = std::getenv("GOMARU_RUN_DIR")) analysis::loadEyeKnowledge(*g, std::string(runDir) + "/");
+    fixture::setupBoard(*g, board);
+    analysis::analysePosition(*g);
+    return g;
+}
+
+int digitAt(const GameState& g, Point p) { return analysis::lifeDigit(g.pointStatus[p]); }
+
+// An eye space inside a black group: the point that decides it and what it is worth.
+struct EyeCase {
+    const char* name;
+    const char* board;
+    Point group;   // a stone of the group around the space
+    Point vital;   // the vital point, marked 19
+    int digit;     // the group's life digit after the pass
+};
+
+const EyeCase kEyeCases[] = {
+    {"straight three on the edge", R"(
+        . . . X O . . . .
+        X X X X O . . . .
+        O O O O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(2, 1), at(1, 2), 3},
+    {"bent three in the corner", R"(
+        . . X O . . . . .
+        . X X O . . . . .
+        X X O O . . . . .
+        O O O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(2, 2), at(1, 1), 3},
+    {"bulky five in the centre", R"(
+        . . . . . . . . .
+        . O O O O O O . .
+        . O X X X X O . .
+        . O X . . X O . .
+        . O X . . . X O .
+        . O X X X X X O .
+        . O O O O O O O .
+        . . . . . . . . .
+        . . . . . . . . .)", at(3, 3), at(5, 5), 3},
+    {"rabbity six in the centre", R"(
+        . . . . . . . . .
+        . O O O O O O O .
+        . O X X X X X O .
+        . O X X . X X O .
+        . O X . . . X O .
+        . O X X . . X O .
+        . O X X X X X O .
+        . O O O O O O O .
+        . . . . . . . . .)", at(3, 3), at(5, 5), 3},
+    {"L group in the corner: dead, one eye at most", R"(
+        . . . X O . . . .
+        . X X X O . . . .
+        . X O O O . . . .
+        X X O . . . . . .
+        O O O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(2, 2), at(1, 2), 2},
+};
+
+}  // namespace
+
+TEST(LifeAndDeath, EyeSpacesMarkTheirVitalPoint) {
+    for (const EyeCase& c : kEyeCases) {
+        SCOPED_TRACE(c.name);
+        auto g = analysed(c.board);
+        EXPECT_EQ(g->keyPointMark[c.vital], 19);
+        EXPECT_EQ(digitAt(*g, c.group), c.digit);
+        EXPECT_GT(g->pointStatus[c.group], 2000);  // closed in: it lives only by its eyes
+        estimateArea(*g);
+        EXPECT_EQ(g->pointStatus[c.group] < kDeadBelow, c.digit < 3);
+    }
+}
+
+namespace {
+
+// A position with the reader's facts made and a code written on the stones of each
+// named string (the analysis codes the rules below read).
+struct Coded {
+    std::unique_ptr<GameState> g;
+    explicit Coded(const char* board) : g(analysistest::prepared(board)) {}
+    Coded& code(Point stone, int value) {
+        for (Point p = 132; p <= 308; ++p)
+            if (isStone(g->board[p]) && g->stringId[p] == g->stringId[stone]) g->pointStatus[p] = value;
+        return *this;
+    }
+    int status(Point p) const { return g->pointStatus[p]; }
+};
+
+}  // namespace
+
+TEST(LifeAndDeath, CapturingRaceByLibertiesAndSharedLiberties) {
+    // Black's two stones race white's two; they share the liberty between them and
+    // white has one more outside liberty on its right in the first case.
+    struct Case {
+        const char* name;
+        const char* board;
+        bool whiteLives, paired;
+    };
+    const Case cases[] = {
+        {"black one liberty short: white lives", R"(
+            . . . . . . . . .
+            . O O . X X . . .
+            . X X . O O . . .
+            . O O . X X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", true, false},
+        {"even race: both paired", R"(
+            . . . . . . . . .
+            . . O . X X . . .
+            . X X . O O . . .
+            . O O . X X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", false, true},
+        {"black one liberty ahead: nothing to decide for white", R"(
+            . . . . . . . . .
+            . . O . X X . . .
+            . X X . O O . . .
+            . . O . X X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        pos.code(at(3, 2), 2030).code(at(3, 5), 2042);
+        GameState& g = *pos.g;
+        const int v = g.stringId[at(3, 2)], w = g.stringId[at(3, 5)];
+        EXPECT_TRUE(analysis::raceComparison(g, WHITE, at(3, 2), g.stringLiberties[at(3, 2)]));
+        EXPECT_EQ(pos.status(at(3, 6)) == 5, c.whiteLives);
+        EXPECT_EQ(analysis::racePartner(g)[v] == w && analysis::racePartner(g)[w] == v, c.paired);
+    }
+}
+
+TEST(LifeAndDeath, KoStoneOfAWeakGroupGivesTheGroupAroundItLife) {
+    // White's stone in atari is a ko stone; black takes it at the marked liberty.
+    struct Case {
+        const char* name;
+        int whiteCode;  // the code of the white stones around the ko
+        int gain;       // what the black group gains
+    };
+    const char* board = R"(
+        . . . . . . . . .
+        . . X O O O . . .
+        . X O . O . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    const Case cases[] = {
+        {"dead white stones beside the ko: a whole eye", 2030, 4},
+        {"living white stones back the ko stone: nothing", 1536, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(board);
+        ASSERT_NE(pos.g->atariIsKo[pos.g->stringId[at(3, 3)]], 0);
+        for (Point w : {at(2, 4), at(3, 5), at(4, 4), at(3, 3)}) pos.code(w, c.whiteCode);
+        for (Point b : {at(2, 3), at(3, 2), at(4, 3)}) pos.code(b, 1510);
+        analysis::koStoneLife(*pos.g);
+        EXPECT_EQ(analysis::lifeDigit(pos.status(at(4, 3))), c.gain);
+        EXPECT_EQ(pos.g->smallGroupDone[pos.g->stringId[at(2, 4)]], c.gain > 0 ? 1 : 0);
+    }
+}
+
+TEST(LifeAndDeath, LoneStoneInAtariOnTheEdge) {
+    // White's first-line stone is in atari; beyond its liberty black's stone is in
+    // atari too: the black group beside it gains one and the liberty is the vital point.
+    Coded pos(R"(
+        . X O . X O . . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)");
+    for (Point b : {at(1, 2), at(2, 3), at(1, 5)}) pos.code(b, 1510);
+    pos.code(at(1, 3), 2020);
+    GameState& g = *pos.g;
+    EXPECT_TRUE(analysis::loneAtariStoneLife(g, BLACK, WHITE, at(1, 3)));
+    EXPECT_EQ(g.keyPointMark[at(1, 4)], 12);
+    EXPECT_EQ(analysis::lifeDigit(pos.status(at(2, 3))), 1);
+    EXPECT_EQ(g.smallGroupDone[g.stringId[at(1, 3)]], 1);
+    // Backed by a settled white stone on its diagonal, the stone is no prisoner yet.
+    Coded backed(R"(
+        . X O . X O . . .
+        . . X O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)");
+    backed.code(at(2, 4), 1516);
+    EXPECT_FALSE(analysis::loneAtariStoneLife(*backed.g, BLACK, WHITE, at(1, 3)));
+}
+
+TEST(LifeAndDeath, DeadStringsGiveTheWallAroundThemLifeByTheirShape) {
+    // A captured square four or plus five leaves a space that makes one eye only; a
+    // straight four leaves room for two; a lone stone without room is a sure eye.
+    struct Case {
+        const char* name;
+        const char* board;
+        Point stone;
+        int life;
+    };
+    const Case cases[] = {
+        {"lone stone in the corner without room", R"(
+            X . O . . . . . .
+            . O . . . . . . .
+            O . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(1, 1), 4},
+        {"square four", R"(
+            . . . . . . . . .
+            . O O O O . . . .
+            O X X . O . . . .
+            O X X . O . . . .
+            . O O O . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(3, 2), 2},
+        {"plus five", R"(
+            . . . . . . . . .
+            . . O O O . . . .
+            . O . X . O . . .
+            O . X X X . O . .
+            . O . X . O . . .
+            . . O O O . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(4, 4), 2},
+        {"straight four with three liberties", R"(
+            . . . . . . . . .
+            . O O O O O . . .
+            O X X X X . O . .
+            . . O O . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(3, 2), 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        EXPECT_EQ(analysis::lifeFromDeadString(*pos.g, c.stone), c.life);
+    }
+}
+
+TEST(LifeAndDeath, EnclosedSmallGroupIsLostToTheWall) {
+    // Two black stones inside white's wall: white counts them as its prisoners and
+    // lives; the estimate calls them dead.
+    auto g = analysed(R"(
+        . . . . . . . . .
+        . O O O O O . . .
+        . O . X X O . . .
+        . O . . . O . . .
+        . O O O O O . . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . . .
+        . . . . . . . . .)");
+    EXPECT_EQ(g->smallGroupDone[g->stringId[at(3, 4)]], 1);
+    EXPECT_GE(digitAt(*g, at(2, 2)), 4);
+    estimateArea(*g);
+    EXPECT_LT(g->pointStatus[at(3, 4)], kDeadBelow);
+    EXPECT_GE(g->pointStatus[at(2, 2)], kDeadBelow);
+}
+
+TEST(LifeAndDeath, SekiWithTwoSharedLiberties) {
+    // Black's three stones on the edge and white's stones around them share the two
+    // liberties at the ends; whoever fills one is taken. Black's outer wall shuts
+    // white in. Both weak groups live in seki and no stone is dead.
+    auto g = analysed(R"(
+        . X X X . O X . .
+        O O O O O O X . .
+        X X X X X X X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .)");
+    EXPECT_EQ(g->pointStatus[at(1, 1)], 9000);
+    EXPECT_EQ(g->pointStatus[at(1, 5)], 9000);
+    EXPECT_EQ(digitAt(*g, at(1, 2)), 5);
+    EXPECT_EQ(digitAt(*g, at(2, 1)), 5);
+    estimateArea(*g);
+    for (Point p : {at(1, 2), at(2, 1), at(1, 6)}) EXPECT_GE(g->pointStatus[p], kDeadBelow) << p;
+}
+
+TEST(LifeAndDeath, CornerEyeFromIntrudersBesideTheOneOnePoint) {
+    // Black holds 2-2, 2-3, 3-2 and the wings; white intrudes beside the empty 1-1 point.
+    struct Case {
+        const char* name;
+        const char* board;
+        int gain;
+        Point marked;  // the point marked 22, 0 when none
+    };
+    const Case cases[] = {
+        {"one intruder on 1-2: the empty 2-1 point is black's eye point", R"(
+            . O . X . . . . .
+            . X X X . . . . .
+            . X . . . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . O .
+            . . . . . . . . .
+            . . . . . . . . .)", 1, at(2, 1)},
+        {"intruders on both sides of 1-1", R"(
+            . O . X . . . . .
+            O X X X . . . . .
+            . X . . . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2, 0},
+        {"the 1-3 point taken: no corner eye shape", R"(
+            . O O X . . . . .
+            . X X X . . . . .
+            . X . . . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        pos.code(at(2, 2), 2520);
+        analysis::cornerEyeLife(*pos.g);
+        EXPECT_EQ(analysis::lifeDigit(pos.status(at(4, 1))), c.gain);
+        EXPECT_EQ(pos.g->smallGroupDone[pos.g->stringId[at(1, 2)]], c.gain > 0 ? 1 : 0);
+        if (c.marked != 0) EXPECT_EQ(pos.g->keyPointMark[c.marked], 22);
+    }
+}
+
+TEST(LifeAndDeath, WallFrontMarksInEveryOrientation) {
+    // A weak black stone in a wall on the third line whose legs reach the edge two
+    // points to each side; a white stone has slipped in on the edge below it: the
+    // point between is marked 101. The same shape against each edge.
+    struct Case {
+        const char* name;
+        const char* board;
+        Point stone, marked;
+    };
+    const Case cases[] = {
+        {"facing the lower edge", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . X X X . . .
+            . . X . . . X . .
+            . . X . O . X . .)", at(7, 5), at(8, 5)},
+        {"facing the upper edge", R"(
+            . . X . O . X . .
+            . . X . . . X . .
+            . . . X X X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(3, 5), at(2, 5)},
+        {"facing the right edge", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . X X
+            . . . . . . X . .
+            . . . . . . X . O
+            . . . . . . X . .
+            . . . . . . . X X
+            . . . . . . . . .
+            . . . . . . . . .)", at(5, 7), at(5, 8)},
+        {"facing the left edge", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            X X . . . . . . .
+            . . X . . . . . .
+            O . X . . . . . .
+            . . X . . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(5, 3), at(5, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        analysis::wallFrontMarks(*pos.g, c.stone);
+        int marks = 0;
+        for (Point p = 132; p <= 308; ++p) marks += pos.g->keyPointMark[p] != 0 ? 1 : 0;
+        EXPECT_EQ(pos.g->keyPointMark[c.marked], 101);
+        EXPECT_EQ(marks, 1);
+        // Without the intruder there is nothing to mark.
+        pos.g->keyPointMark.fill(0);
+        const Point intruder = 2 * c.marked - c.stone;
+        pos.g->board[intruder] = EMPTY;
+        analysis::wallFrontMarks(*pos.g, c.stone);
+        EXPECT_EQ(pos.g->keyPointMark[c.marked], 0);
+    }
+}
+
+TEST(LifeAndDeath, EdgeStoneBesideTheEyeSpaceLowersItsLife) {
+    // Black's second-line stones hold an eye space along the lower edge; white's
+    // first-line stone beside the point in front of the right stone breaks into it.
+    const char* board = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . X . . . .
+        . . . . . O . . .)";
+    struct Case {
+        const char* name;
+        bool backed;  // the far side of the space is enclosed too
+        int digit;
+    };
+    for (const Case& c : {Case{"the space hangs on the point: two lost", false, 2},
+                          Case{"backed on both sides: one lost", true, 3}}) {
+        SCOPED_TRACE(c.name);
+        Coded pos(board);
+        pos.code(at(8, 3), 1514).code(at(8, 5), 1514);
+        GameState& g = *pos.g;
+        g.pointStatus[at(9, 4)] = 3200;
+        for (Point p : {at(9, 3), at(8, 4), at(9, 5)}) g.pointStatus[p] = 5000;
+        if (c.backed)
+            for (Point p : {at(9, 2), at(7, 4)}) g.pointStatus[p] = 5000;
+        analysis::edgeDiagonalShapes(g);
+        EXPECT_EQ(g.keyPointMark[at(9, 4)], 4);
+        EXPECT_EQ(analysis::lifeDigit(pos.status(at(8, 5))), c.digit);
+    }
+}
+
+TEST(LifeAndDeath, EyePointsOfTheSurroundings) {
+    // The empty point at 1,5 on the upper edge between black stones.
+    struct Case {
+        const char* name;
+        const char* board;
+        int gain;
+    };
+    const Case cases[] = {
+        {"a plain eye on the edge", R"(
+            . . . X . X . . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 1},
+        {"a white stone on the diagonal makes it false", R"(
+            . . . X . X . . .
+            . . . O X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 0},
+        {"a ko stone beside it, the white stone flanking it in atari", R"(
+            . . . X . X O . .
+            . . . . X O . . .
+            . . . . . X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        for (Point b : {at(1, 4), at(2, 5), at(1, 6)}) pos.code(b, 1510);
+        analysis::lifeFromSurroundings(*pos.g);
+        EXPECT_EQ(analysis::lifeDigit(pos.status(at(2, 5))), c.gain);
+    }
+}
