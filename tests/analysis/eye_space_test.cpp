@@ -4,7 +4,6 @@
 
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/eye_shapes.h"
-#include "engine/analysis/string_tables.h"
 #include "engine/tactics/reading.h"
 #include "support/board_fixture.h"
 
@@ -222,6 +221,6 @@ TEST(EyeSpace, HalfEyeRecordsItsDecidingPointForTheStringBesideIt) {
     s.g->pointStatus[at(3, 4)] = 2020;
     ASSERT_EQ(analysis::evaluateEyeSpace(*s.g, at(4, 5)), 1);
     const int beside = s.g->stringId[at(5, 5)];
-    EXPECT_EQ(analysis::eyeRulePoint(*s.g)[beside], at(5, 6));
+    EXPECT_EQ(s.g->eyeRulePoint[beside], at(5, 6));
     EXPECT_EQ(s.g->linkBreakFlag[beside], 2);
 }

@@ -4,7 +4,6 @@
 
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/small_groups.h"
-#include "engine/analysis/string_tables.h"
 #include "engine/tactics/reading.h"
 #include "rules/count_walk.h"
 
@@ -208,7 +207,7 @@ void recordDecidingPoint(const EyeSpace& e) {
     for (int d : kOrthogonal) {
         const Point n = e.s + d;
         if (g.board[n] != e.own) continue;
-        eyeRulePoint(g)[g.stringId[n]] = deciding;
+        g.eyeRulePoint[g.stringId[n]] = deciding;
         g.linkBreakFlag[g.stringId[n]] = 2;
         return;
     }
