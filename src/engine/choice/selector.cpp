@@ -11,6 +11,7 @@
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/lookahead.h"
 #include "engine/tactics/nets.h"
+#include "engine/tactics/shape_rules.h"
 #include "rules/count_estimate.h"
 #include "rules/counting.h"
 #include "rules/moves.h"
@@ -263,6 +264,10 @@ int selectMove(GameState& g, int o, int m) {
     ruleCuttingPoints(g);
     ruleClampedThreeLiberties(g);
     netGenerators(g);
+    tactics::generateTwoLibertyRules(g, o, m);
+    tactics::generateThreeLibertyRules(g, o, m);
+    tactics::generateFourLibertyRules(g, o, m);
+    tactics::generateStoneShapes(g, o, m);
     if (root) tactics::showCandidates(g);
     knowledgeStages(g);
 

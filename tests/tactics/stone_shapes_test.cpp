@@ -1,0 +1,248 @@
+// The shape rules around every stone and around two-liberty strings, each on a small
+// position in all eight orientations: the point proposed with its score, and a
+// near-miss position one stone away where the rule stays silent.
+
+#include <gtest/gtest.h>
+
+#include "engine/tactics/shape_rules.h"
+#include "shape_test_support.h"
+
+using namespace rules;
+using namespace shapetest;
+
+namespace {
+
+const Case kStoneCases[] = {
+    // Diagonal beside a white two-liberty stone with a white stone beyond the empty side.
+    {"diagonal atari shape", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . X . . . .
+        . . . . O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 5},
+    {"diagonal atari shape: white stone at the far corner", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . X . . . .
+        . . . . O X . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0},
+    // Black's stone splits three short white stones.
+    {"split short stones", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X X . . .
+        . . . O . O . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 3, {{4, 4, 2001}, {4, 6, 2001}, {5, 5, 2001}}},
+    {"split short stones: the lower stone has only three liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X X . . .
+        . . . O . O . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{4, 4, 2001}, {4, 6, 2001}, {5, 5, 2001}}},
+    {"step out between two stones", R"(
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 3, {{3, 4, 2001}, {3, 6, 2002}}},
+    {"step out between two stones: blocked two points ahead", R"(
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 4, 2001}, {3, 6, 2002}, {5, 5, 2001}}},
+    {"step between diagonal pairs", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 3, {{3, 4, 2001}, {4, 6, 2002}}},
+    {"step between diagonal pairs: a stone in the open space", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 4, 2001}, {4, 6, 2002}}},
+    // A third-line stone pressed from the side: black extends two points, white blocks.
+    {"third-line extension for the mover", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 6, 10, {{3, 3, 2001}, {3, 4, 2002}}},
+    {"third-line extension blocked by the opponent", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 5, 10, {{3, 3, 2001}, {3, 4, 2002}}},
+    {"third-line extension: the far side is taken", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 6, 0, {{3, 3, 2001}, {3, 4, 2002}, {3, 7, 2001}}},
+    // A short second-line string extends along the edge away from the white stone.
+    {"short string extends along the edge", R"(
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 1, {{2, 4, 2002}, {2, 3, 2001}, {3, 4, 2001}}},
+    {"short string: the extension gains nothing", R"(
+        . . . . . . . . .
+        . . O X . O . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 2002}, {2, 3, 2001}, {3, 4, 2001}, {2, 6, 2001}}},
+    // Black's stone at the 2-3 point against white's 2-2 stone: the 1-3 point inside.
+    {"corner 1-3 point against a 2-2 stone", R"(
+        . . . . . . . . .
+        . O X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 3, 2, {{2, 2, 2001}, {1, 3, 5000}}},
+    {"corner 1-3 point: the 1-2 point is taken", R"(
+        . O . . . . . . .
+        . O X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 3, 0, {{2, 2, 2001}, {1, 3, 5000}}},
+    // A second-line stone a knight's move from its own two-liberty stone: black links
+    // beside it, white cuts above (plus the short stone's own extension there, 1).
+    {"second-line knight link for the mover", R"(
+        . . . . O . . . .
+        . . . X . . . . .
+        . . . . . X O . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 2, {{2, 4, 2001}, {3, 6, 2001}, {1, 5, 2002}, {3, 7, 2002}}},
+    {"second-line knight cut for the opponent", R"(
+        . . . . O . . . .
+        . . . X . . . . .
+        . . . . . X O . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 5, 3, {{2, 4, 2001}, {3, 6, 2001}, {1, 5, 2002}, {3, 7, 2002}}},
+    {"second-line knight link: the far stone is not short", R"(
+        . . . . O . . . .
+        . . . X . . . . .
+        . . . . . X O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 2001}, {3, 6, 2001}, {1, 5, 2002}, {3, 7, 2002}}},
+    // A black second-line stone wedged between white stones over black's area: black
+    // hanes under a white stone, white takes the first-line point from both sides.
+    {"wedged second-line stone: the mover's hane", R"(
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . X . . . . . O .
+        X . . . . . . . O)", BLACK, 1, 4, 3, {{2, 5, 2001}, {2, 4, 2002}, {2, 6, 2003}, {1, 5, 5000}}},
+    {"wedged second-line stone: the opponent's first-line point", R"(
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . X . . . . . O .
+        X . . . . . . . O)", WHITE, 1, 5, 6, {{2, 5, 2001}, {2, 4, 2002}, {2, 6, 2003}, {1, 5, 5000}}},
+    {"wedged second-line stone outside an enclosed area", R"(
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . X . . . . . O .
+        X . . . . . . . O)", WHITE, 1, 5, 0, {{2, 5, 2001}, {2, 4, 2002}, {2, 6, 2003}, {1, 5, 3000}}},
+};
+
+}  // namespace
+
+TEST(StoneShapes, EachRuleProposesItsPointInEveryOrientation) {
+    for (const Case& k : kStoneCases) expectInEveryOrientation(k, tactics::generateStoneShapes);
+}
+
+TEST(StoneShapes, EmptyBoardProposesNothing) {
+    auto g = fixture::newGame();
+    choicetest::prepare(*g, mapPicture(0, std::string(81, '.')).c_str(), BLACK);
+    tactics::generateStoneShapes(*g, WHITE, BLACK);
+    EXPECT_EQ(g->choice.candidateCount, 0);
+}

@@ -1,0 +1,96 @@
+// The shape rules for strings with three liberties on small positions in all eight
+// orientations: the point proposed with its score, and a near-miss that stays silent.
+
+#include <gtest/gtest.h>
+
+#include "engine/tactics/shape_rules.h"
+#include "shape_test_support.h"
+
+using namespace rules;
+using namespace shapetest;
+
+namespace {
+
+const Case kThreeLibertyCases[] = {
+    // Black's knight's move from (3,4) to (5,5) with a strong white stone at (3,6): black
+    // links at (4,5), white cuts at (4,4).
+    {"knight's-move link for the mover", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O . . . . . X .
+        . . . . . . . . .)", BLACK, 4, 5, 5},
+    {"knight's-move cut for the opponent", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O . . . . . X .
+        . . . . . . . . .)", WHITE, 4, 4, 5},
+    {"knight's-move link: the white stone is short of liberties", R"(
+        . . . . . . . . .
+        . . . . . X . . .
+        . . O X . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O . . . . . X .
+        . . . . . . . . .)", BLACK, 4, 5, 0},
+    // Two black stones on a diagonal extend along it into open space.
+    {"diagonal pair extends", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 3},
+    {"diagonal pair: the second stone has four liberties", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0},
+    // The point between two black three-liberty stones of an unsettled group, a strong
+    // white string beyond and a white stone pressing from above.
+    {"point between two three-liberty stones", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . X . O . . .
+        . . . . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 3, {{4, 4, 2001}, {5, 6, 2002}}, {{4, 5, 2}, {6, 5, 2}}},
+    {"point between two three-liberty stones of a settled group", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . X . O . . .
+        . . . . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 0, {{4, 4, 2001}, {5, 6, 2002}}, {{4, 5, 5}, {6, 5, 5}}},
+};
+
+}  // namespace
+
+TEST(ThreeLibertyRules, EachRuleProposesItsPointInEveryOrientation) {
+    for (const Case& k : kThreeLibertyCases) expectInEveryOrientation(k, tactics::generateThreeLibertyRules);
+}
