@@ -74,7 +74,7 @@ void pushThroughLadder(const View& v) {
 // Rule 9: two-point extension along the third line away from an OPP stone beside p.
 // The frame's first step runs along the edge, the second points to the edge.
 void thirdLineExtension(const View& v) {
-    if (v.lineRight() != 3 || !v.oppLiving(-1, 0)) return;
+    if (v.lineRight() != 3 || !v.oppLiving(-1, 0) || !v.empty(0, 1)) return;
     if (!v.free(1, 0) || !v.free(2, 0) || !v.empty(3, 0)) return;
     for (int f = 1; f <= 2; ++f)
         if (!v.empty(f, 1) || !v.empty(f, -1)) return;
