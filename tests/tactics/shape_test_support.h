@@ -67,9 +67,30 @@ inline Point mapPoint(int t, Point p) {
     return fixture::at(r, c);
 }
 
+// What a Status entry writes: pointStatus by default.
+enum class Table { PointStatus, Digit, Priority, Done, KeyMark };
+
 struct Status {
-    int r, c, value;  // pointStatus given to the whole string at (r, c), or to the empty point
+    int r, c, value;  // the value given to the whole string at (r, c), or to the empty point
+    Table table = Table::PointStatus;
 };
+
+// Writes one analysis value of the prepared position (p already mapped).
+inline void apply(GameState& g, const Status& s, Point p) {
+    const int v = g.stringId[p];
+    switch (s.table) {
+        case Table::PointStatus:
+            if (g.board[p] == rules::EMPTY)
+                g.pointStatus[p] = s.value;
+            else
+                rules::setStringStatus(g, v, s.value);
+            break;
+        case Table::Digit: g.stringGroupDigit[v] = s.value; break;
+        case Table::Priority: g.weakGroupPriority[v] = s.value; break;
+        case Table::Done: g.smallGroupDone[v] = s.value; break;
+        case Table::KeyMark: g.keyPointMark[p] = s.value; break;
+    }
+}
 
 struct Case {
     const char* name;
@@ -77,8 +98,7 @@ struct Case {
     int mover;
     int r, c;   // the point looked at
     int score;  // its score after the generator ran (0: not proposed)
-    std::vector<Status> statuses = {};
-    std::vector<Status> digits = {};  // stringGroupDigit given to the string at (r, c)
+    std::vector<Status> statuses = {};  // analysis values written before the generator runs
 };
 
 using Generator = void (*)(GameState&, int, int);
@@ -87,14 +107,7 @@ using Generator = void (*)(GameState&, int, int);
 inline int scoreUnder(const Case& k, int t, Generator generate, std::string* list) {
     auto g = fixture::newGame();
     choicetest::prepare(*g, mapPicture(t, k.picture).c_str(), k.mover);
-    for (const Status& s : k.statuses) {
-        const Point p = mapPoint(t, fixture::at(s.r, s.c));
-        if (g->board[p] == rules::EMPTY)
-            g->pointStatus[p] = s.value;
-        else
-            rules::setStringStatus(*g, g->stringId[p], s.value);
-    }
-    for (const Status& s : k.digits) g->stringGroupDigit[g->stringId[mapPoint(t, fixture::at(s.r, s.c))]] = s.value;
+    for (const Status& s : k.statuses) apply(*g, s, mapPoint(t, fixture::at(s.r, s.c)));
     generate(*g, k.mover ^ 4, k.mover);
     *list = listed(*g);
     return scoreAt(*g, mapPoint(t, fixture::at(k.r, k.c)));

@@ -232,6 +232,123 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . X . . . . . O .
         X . . . . . . . O)", WHITE, 1, 5, 0, {{2, 5, 2001}, {2, 4, 2002}, {2, 6, 2003}, {1, 5, 3000}}},
+    // White's weak second-line stone reaches for its friend past black's stones on the
+    // second and first lines: black closes the gap at (2,4).
+    {"block a weak stone's second-line link", R"(
+        . . . . X . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 1, {{2, 5, 2001}, {2, 6, 2002}, {2, 3, 2003}, {2, 3, 21, Table::Priority}}},
+    {"block a second-line link of a settled stone", R"(
+        . . . . X . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 0, {{2, 5, 2001}, {2, 6, 2002}, {2, 3, 2003}}},
+    // Black's second-line pair approached from above and from the side: the hane at the
+    // head of white's stone.
+    {"second-line approach", R"(
+        . . . . . . . . .
+        . . X X . O . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 3, 2, {{2, 3, 2001}, {3, 4, 2002}, {2, 6, 2003}}},
+    {"second-line approach: the side stone is dead", R"(
+        . . . . . . . . .
+        . . X X . O . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 3, 0, {{2, 3, 2001}, {3, 4, 2002}, {2, 6, -13}}},
+    // A weak third-line stone runs along the third line away from a white stone.
+    {"weak third-line stone runs", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 3, {{3, 3, -2}, {3, 4, 2001}, {3, 4, 21, Table::Priority}}},
+    {"settled third-line stone does not run", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 0, {{3, 3, -2}, {3, 4, 2001}}},
+    // A weak second-line stone under a white third-line stone jumps toward its friend.
+    {"weak second-line jump for the mover", R"(
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . O . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 1, {{2, 3, 2001}, {3, 4, 2002}, {4, 6, 2003}, {2, 3, 21, Table::Priority}}},
+    {"weak second-line stone blocked by the opponent", R"(
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . O . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 2, 4, 1, {{2, 3, 2001}, {3, 4, 2002}, {4, 6, 2003}, {2, 3, 21, Table::Priority}}},
+    {"second-line jump: the friend is dead", R"(
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . O . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 3, 2001}, {3, 4, 2002}, {4, 6, -13}, {2, 3, 21, Table::Priority}}},
+    // The key point (mark 31) beside a weak group's stone.
+    {"weak group's key point", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 1, {{4, 7, 2001}, {5, 5, 2002}, {5, 5, 11, Table::Priority}, {5, 6, 31, Table::KeyMark}}},
+    {"weak group's key point next to a dead white stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 0, {{4, 7, -13}, {5, 5, 2002}, {5, 5, 11, Table::Priority}, {5, 6, 31, Table::KeyMark}}},
 };
 
 }  // namespace
