@@ -169,6 +169,113 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 2, 5, 1, {{3, 5, -2}, {3, 6, 2001}, {4, 5, 2001}}},
+    // Black's short stone jumps toward its own stone past white's diagonal stone (3).
+    {"jump toward a friend", R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 7, {{6, 5, 2001}, {4, 6, 2002}}},
+    {"jump toward a friend: the friend is dead", R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 4, {{6, 5, -13}, {4, 6, 2002}}},
+    // Black's short stone beside its diagonal stone with white on both sides: the mover
+    // takes the other diagonal (5).
+    {"push beside an own stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . X . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 5, {{4, 4, 2001}, {6, 6, 2002}}},
+    {"push beside an own stone: both white stones in danger", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . X . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0, {{4, 4, -2}, {6, 6, -2}}},
+    // The opponent answers the same shape on the point ahead (5).
+    {"push beside an own stone, the opponent's point", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . X . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 6, {{4, 4, 2001}, {6, 6, 2002}}},
+    {"push beside an own stone, the opponent's point: both white stones in danger", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . X . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 1, {{4, 4, -2}, {6, 6, -2}}},
+    // A lone short stone between two black strings and white living stones keeps them
+    // linked by stepping ahead (2).
+    {"link two friends", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O X O . .
+        . . . O X . X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 4, {{4, 4, 2001}, {3, 7, 2002}}},
+    {"link two friends: the far white stone is not alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O X O . .
+        . . . O X . X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 2, {{4, 4, 2001}, {3, 7, -2}}},
+    // A short stone links to its own living stone two points away (3).
+    {"link to a stone two points away", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 5, {{6, 5, 2001}}},
+    {"link to a stone two points away: that stone is not settled", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 2, {{6, 5, 1}}},
 };
 
 }  // namespace

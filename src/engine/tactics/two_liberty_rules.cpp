@@ -76,12 +76,48 @@ void blockDeadStone(const View& v) {
     if (v.after(g.choice.otherColour, 1, -1) > 2) propose(v.g, v.at(1, 0), 10);
 }
 
+// Rule 19: the string jumps one point toward its own living stone past an OPP stone
+// on the diagonal.
+void jumpTowardFriend(const View& v) {
+    if (!v.free(1, 0) || !v.empty(2, 0) || !v.empty(2, 1) || !v.empty(2, -1) || !v.ownLiving(3, 0)) return;
+    if (v.oppLiving(1, 1) && v.empty(0, 1)) propose(v.g, v.at(1, 0), 3);
+}
+
+// Rule 25: p's liberty ahead between an own stone on the diagonal and OPP stones; the
+// mover takes the other diagonal, the opponent the point ahead.
+void pushBesideOwnStone(const View& v) {
+    if (!v.free(1, 0) || !v.free(2, 0) || !v.free(1, -1) || !v.ownAt(1, 1) || !v.empty(2, -1)) return;
+    if (!v.oppAt(0, -1) || !v.oppAt(2, 1) || v.libs(0, -1) <= 1 || v.libs(2, 1) <= 1) return;
+    if (v.status(0, -1) <= 0 && v.status(2, 1) <= 0) return;
+    propose(v.g, v.pick(v.at(1, -1), v.at(1, 0)), 5);
+}
+
+// Rule 26 (single stone): the point ahead of p between own stones of two strings and
+// OPP living stones, which keeps them linked.
+void linkTwoFriends(const View& v) {
+    if (v.size() != 1 || !v.free(1, 0) || !v.empty(2, 0) || !v.empty(0, 1) || !v.empty(1, 1)) return;
+    if (!v.oppLiving(0, -1) || !v.ownAt(-1, 1) || !v.ownAt(0, 2) || v.id(-1, 1) == v.id(0, 2)) return;
+    if (v.ownAt(1, -1) || (v.oppAt(1, -1) && v.oppAt(2, -1)) || !v.oppLiving(-1, 2)) return;
+    propose(v.g, v.at(1, 0), 2);
+}
+
+// Rule 28: the liberty ahead links p to its own living stone two points away.
+void linkTwoAway(const View& v) {
+    const GameState& g = v.g;
+    if (!v.free(1, 0) || !v.ownAt(2, 0) || v.status(2, 0) <= 1 || !v.empty(1, -1) || !v.empty(2, -1)) return;
+    if (v.mine && v.after(g.choice.otherColour, 1, 0) <= 1) return;
+    if (!v.free(0, -1) || (v.oppAt(-1, -1) && v.libs(-1, -1) == 2 && v.status(-1, -1) == -2)) return;
+    propose(v.g, v.at(1, 0), 3);
+}
+
 // Rule 37: p between two OPP stones steps out at p+f where it gains liberties.
 void stepOut(const View& v) {
     if (!v.free(1, 0) || !v.oppAt(0, 1) || !v.oppAt(0, -1) || v.libs(0, 1) <= 1 || v.libs(0, -1) <= 1) return;
     if (v.ownAt(1, 1) && v.ownAt(1, -1)) return;
     if (v.after(v.own, 1, 0) > 2) propose(v.g, v.at(1, 0), v.size() + 10);
 }
+
+bool atariBeside(const GameState& g, Point x);
 
 // The rules of the main loop for a stone of a two-liberty string.
 void twoLibertyStone(GameState& g, Point p) {
@@ -92,6 +128,10 @@ void twoLibertyStone(GameState& g, Point p) {
     if (mover) everyFrame(g, p, kTurns, openLiberty);
     everyFrame(g, p, kTurnsAndMirrors, secondLineUndercut);
     everyFrame(g, p, kTurnsAndMirrors, blockDeadStone);
+    everyFrame(g, p, kTurnsAndMirrors, jumpTowardFriend);
+    everyFrame(g, p, kTurnsAndMirrors, pushBesideOwnStone);
+    if (g.stringSize[g.stringId[p]] == 1) everyFrame(g, p, kTurnsAndMirrors, linkTwoFriends);
+    if (g.pointStatus[p] >= -2 && !atariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, linkTwoAway);
     if (p == g.moveList[g.moveCount] || g.pointStatus[p] >= -9) everyFrame(g, p, kTurns, stepOut);
 }
 
