@@ -23,7 +23,7 @@ const Case kFourLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 6, 4, {{3, 6, 2001}}},
+        . . . . . . . . .)", BLACK, 2, 6, 4, {{3, 6, 1001}}},
     {"connect to a wall whose first line is taken", R"(
         . . . . . O . . .
         . . . O X . . . .
@@ -33,7 +33,7 @@ const Case kFourLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 6, 0, {{3, 6, 2001}}},
+        . . . . . . . . .)", BLACK, 2, 6, 0, {{3, 6, 1001}}},
     // Black's three stones look into open space with a black stone three lines out:
     // the hane at (5,4) holds because white's two stones would catch a black push.
     {"proven hane for the mover", R"(
@@ -45,7 +45,7 @@ const Case kFourLibertyCases[] = {
         . . . . . . . . .
         . . . X . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 4, 10, {{4, 5, 2001}, {5, 3, 2002}}},
+        . . . . . . . . .)", BLACK, 5, 4, 10, {{4, 5, 1001}, {5, 3, 1002}}},
     {"proven hane: the white stone is short of liberties", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -55,7 +55,7 @@ const Case kFourLibertyCases[] = {
         . . X . . . . . .
         . . . X . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 4, 0, {{4, 5, 2001}, {5, 3, 2002}}},
+        . . . . . . . . .)", BLACK, 5, 4, 0, {{4, 5, 1001}, {5, 3, 1002}}},
 };
 
 }  // namespace

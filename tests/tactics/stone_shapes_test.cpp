@@ -44,7 +44,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 4, 5, 3, {{4, 4, 2001}, {4, 6, 2001}, {5, 5, 2001}}},
+        . . . . . . . . .)", BLACK, 4, 5, 3, {{4, 4, 1001}, {4, 6, 1001}, {5, 5, 1001}}},
     {"split short stones: the lower stone has only three liberties", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -54,7 +54,7 @@ const Case kStoneCases[] = {
         . . . . X . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 4, 5, 0, {{4, 4, 2001}, {4, 6, 2001}, {5, 5, 2001}}},
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{4, 4, 1001}, {4, 6, 1001}, {5, 5, 1001}}},
     {"step out between two stones", R"(
         . . . . . . . . .
         . . . . X . . . .
@@ -64,7 +64,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 4, 5, 3, {{3, 4, 2001}, {3, 6, 2002}}},
+        . . . . . . . . .)", BLACK, 4, 5, 3, {{3, 4, 1001}, {3, 6, 1002}}},
     {"step out between two stones: blocked two points ahead", R"(
         . . . . . . . . .
         . . . . X . . . .
@@ -74,7 +74,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 4, 2001}, {3, 6, 2002}, {5, 5, 2001}}},
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 4, 1001}, {3, 6, 1002}, {5, 5, 1001}}},
     {"step between diagonal pairs", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -84,7 +84,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 4, 5, 3, {{3, 4, 2001}, {4, 6, 2002}}},
+        . . . . . . . . .)", BLACK, 4, 5, 3, {{3, 4, 1001}, {4, 6, 1002}}},
     {"step between diagonal pairs: a stone in the open space", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -94,7 +94,7 @@ const Case kStoneCases[] = {
         . . . . . X . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 4, 2001}, {4, 6, 2002}}},
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 4, 1001}, {4, 6, 1002}}},
     // A third-line stone pressed from the side: black extends two points, white blocks.
     {"third-line extension for the mover", R"(
         . . . . . . . . .
@@ -105,7 +105,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 3, 6, 10, {{3, 3, 2001}, {3, 4, 2002}}},
+        . . . . . . . . .)", BLACK, 3, 6, 10, {{3, 3, 1001}, {3, 4, 1002}}},
     {"third-line extension blocked by the opponent", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -115,7 +115,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", WHITE, 3, 5, 10, {{3, 3, 2001}, {3, 4, 2002}}},
+        . . . . . . . . .)", WHITE, 3, 5, 10, {{3, 3, 1001}, {3, 4, 1002}}},
     {"third-line extension: the far side is taken", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -125,7 +125,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 3, 6, 0, {{3, 3, 2001}, {3, 4, 2002}, {3, 7, 2001}}},
+        . . . . . . . . .)", BLACK, 3, 6, 0, {{3, 3, 1001}, {3, 4, 1002}, {3, 7, 1001}}},
     // A short second-line string extends along the edge away from the white stone.
     {"short string extends along the edge", R"(
         . . . . . . . . .
@@ -136,7 +136,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 5, 1, {{2, 4, 2002}, {2, 3, 2001}, {3, 4, 2001}}},
+        . . . . . . . . .)", BLACK, 2, 5, 1, {{2, 4, 1002}, {2, 3, 1001}, {3, 4, 1001}}},
     {"short string: the extension gains nothing", R"(
         . . . . . . . . .
         . . O X . O . . .
@@ -146,7 +146,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 2002}, {2, 3, 2001}, {3, 4, 2001}, {2, 6, 2001}}},
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 1002}, {2, 3, 1001}, {3, 4, 1001}, {2, 6, 1001}}},
     // Black's stone at the 2-3 point against white's 2-2 stone: the 1-3 point inside.
     {"corner 1-3 point against a 2-2 stone", R"(
         . . . . . . . . .
@@ -157,7 +157,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 3, 2, {{2, 2, 2001}, {1, 3, 5000}}},
+        . . . . . . . . .)", BLACK, 1, 3, 2, {{2, 2, 1001}, {1, 3, 5000}}},
     {"corner 1-3 point: the 1-2 point is taken", R"(
         . O . . . . . . .
         . O X . . . . . .
@@ -167,7 +167,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 3, 0, {{2, 2, 2001}, {1, 3, 5000}}},
+        . . . . . . . . .)", BLACK, 1, 3, 0, {{2, 2, 1001}, {1, 3, 5000}}},
     // A second-line stone a knight's move from its own two-liberty stone: black links
     // beside it, white cuts above (plus the short stone's own extension there, 1).
     {"second-line knight link for the mover", R"(
@@ -179,7 +179,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 5, 2, {{2, 4, 2001}, {3, 6, 2001}, {1, 5, 2002}, {3, 7, 2002}}},
+        . . . . . . . . .)", BLACK, 2, 5, 2, {{2, 4, 1001}, {3, 6, 1001}, {1, 5, 1002}, {3, 7, 1002}}},
     {"second-line knight cut for the opponent", R"(
         . . . . O . . . .
         . . . X . . . . .
@@ -189,7 +189,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", WHITE, 3, 5, 3, {{2, 4, 2001}, {3, 6, 2001}, {1, 5, 2002}, {3, 7, 2002}}},
+        . . . . . . . . .)", WHITE, 3, 5, 3, {{2, 4, 1001}, {3, 6, 1001}, {1, 5, 1002}, {3, 7, 1002}}},
     {"second-line knight link: the far stone is not short", R"(
         . . . . O . . . .
         . . . X . . . . .
@@ -199,7 +199,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 2001}, {3, 6, 2001}, {1, 5, 2002}, {3, 7, 2002}}},
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 1001}, {3, 6, 1001}, {1, 5, 1002}, {3, 7, 1002}}},
     // A black second-line stone wedged between white stones over black's area: black
     // hanes under a white stone, white takes the first-line point from both sides.
     {"wedged second-line stone: the mover's hane", R"(
@@ -211,7 +211,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . X . . . . . O .
-        X . . . . . . . O)", BLACK, 1, 4, 3, {{2, 5, 2001}, {2, 4, 2002}, {2, 6, 2003}, {1, 5, 5000}}},
+        X . . . . . . . O)", BLACK, 1, 4, 3, {{2, 5, 1001}, {2, 4, 1002}, {2, 6, 1003}, {1, 5, 5000}}},
     {"wedged second-line stone: the opponent's first-line point", R"(
         . . . . . . . . .
         . . . O X O . . .
@@ -221,7 +221,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . X . . . . . O .
-        X . . . . . . . O)", WHITE, 1, 5, 6, {{2, 5, 2001}, {2, 4, 2002}, {2, 6, 2003}, {1, 5, 5000}}},
+        X . . . . . . . O)", WHITE, 1, 5, 6, {{2, 5, 1001}, {2, 4, 1002}, {2, 6, 1003}, {1, 5, 5000}}},
     {"wedged second-line stone outside an enclosed area", R"(
         . . . . . . . . .
         . . . O X O . . .
@@ -231,7 +231,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . X . . . . . O .
-        X . . . . . . . O)", WHITE, 1, 5, 0, {{2, 5, 2001}, {2, 4, 2002}, {2, 6, 2003}, {1, 5, 3000}}},
+        X . . . . . . . O)", WHITE, 1, 5, 0, {{2, 5, 1001}, {2, 4, 1002}, {2, 6, 1003}, {1, 5, 3000}}},
     // White's weak second-line stone reaches for its friend past black's stones on the
     // second and first lines: black closes the gap at (2,4).
     {"block a weak stone's second-line link", R"(
@@ -243,7 +243,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 4, 1, {{2, 5, 2001}, {2, 6, 2002}, {2, 3, 2003}, {2, 3, 21, Table::Priority}}},
+        . . . . . . . . .)", BLACK, 2, 4, 1, {{2, 5, 1001}, {2, 6, 1002}, {2, 3, 1003}, {2, 3, 21, Table::Priority}}},
     {"block a second-line link of a settled stone", R"(
         . . . . X . . . .
         . . O . X O . . .
@@ -253,7 +253,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 4, 0, {{2, 5, 2001}, {2, 6, 2002}, {2, 3, 2003}}},
+        . . . . . . . . .)", BLACK, 2, 4, 0, {{2, 5, 1001}, {2, 6, 1002}, {2, 3, 1003}}},
     // Black's second-line pair approached from above and from the side: the hane at the
     // head of white's stone.
     {"second-line approach", R"(
@@ -265,7 +265,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 3, 3, 2, {{2, 3, 2001}, {3, 4, 2002}, {2, 6, 2003}}},
+        . . . . . . . . .)", BLACK, 3, 3, 2, {{2, 3, 1001}, {3, 4, 1002}, {2, 6, 1003}}},
     {"second-line approach: the side stone is dead", R"(
         . . . . . . . . .
         . . X X . O . . .
@@ -275,7 +275,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 3, 3, 0, {{2, 3, 2001}, {3, 4, 2002}, {2, 6, -13}}},
+        . . . . . . . . .)", BLACK, 3, 3, 0, {{2, 3, 1001}, {3, 4, 1002}, {2, 6, -13}}},
     // A weak third-line stone runs along the third line away from a white stone.
     {"weak third-line stone runs", R"(
         . . . . . . . . .
@@ -286,7 +286,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 3, 5, 3, {{3, 3, -2}, {3, 4, 2001}, {3, 4, 21, Table::Priority}}},
+        . . . . . . . . .)", BLACK, 3, 5, 3, {{3, 3, -2}, {3, 4, 1001}, {3, 4, 21, Table::Priority}}},
     {"settled third-line stone does not run", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -296,7 +296,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 3, 5, 0, {{3, 3, -2}, {3, 4, 2001}}},
+        . . . . . . . . .)", BLACK, 3, 5, 0, {{3, 3, -2}, {3, 4, 1001}}},
     // A weak second-line stone under a white third-line stone jumps toward its friend.
     {"weak second-line jump for the mover", R"(
         . . . . . . . . .
@@ -307,7 +307,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 5, 1, {{2, 3, 2001}, {3, 4, 2002}, {4, 6, 2003}, {2, 3, 21, Table::Priority}}},
+        . . . . . . . . .)", BLACK, 2, 5, 1, {{2, 3, 1001}, {3, 4, 1002}, {4, 6, 1003}, {2, 3, 21, Table::Priority}}},
     {"weak second-line stone blocked by the opponent", R"(
         . . . . . . . . .
         . . X . . . . . .
@@ -317,7 +317,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", WHITE, 2, 4, 1, {{2, 3, 2001}, {3, 4, 2002}, {4, 6, 2003}, {2, 3, 21, Table::Priority}}},
+        . . . . . . . . .)", WHITE, 2, 4, 1, {{2, 3, 1001}, {3, 4, 1002}, {4, 6, 1003}, {2, 3, 21, Table::Priority}}},
     {"second-line jump: the friend is dead", R"(
         . . . . . . . . .
         . . X . . . . . .
@@ -327,7 +327,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 3, 2001}, {3, 4, 2002}, {4, 6, -13}, {2, 3, 21, Table::Priority}}},
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 3, 1001}, {3, 4, 1002}, {4, 6, -13}, {2, 3, 21, Table::Priority}}},
     // The key point (mark 31) beside a weak group's stone.
     {"weak group's key point", R"(
         . . . . . . . . .
@@ -338,7 +338,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 6, 1, {{4, 7, 2001}, {5, 5, 2002}, {5, 5, 11, Table::Priority}, {5, 6, 31, Table::KeyMark}}},
+        . . . . . . . . .)", BLACK, 5, 6, 1, {{4, 7, 1001}, {5, 5, 1002}, {5, 5, 11, Table::Priority}, {5, 6, 31, Table::KeyMark}}},
     {"weak group's key point next to a dead white stone", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -348,7 +348,29 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 6, 0, {{4, 7, -13}, {5, 5, 2002}, {5, 5, 11, Table::Priority}, {5, 6, 31, Table::KeyMark}}},
+        . . . . . . . . .)", BLACK, 5, 6, 0, {{4, 7, -13}, {5, 5, 1002}, {5, 5, 11, Table::Priority}, {5, 6, 31, Table::KeyMark}}},
+    // The mover's weak third-line stone, a white stone three points ahead: a knight's move
+    // away from it, sideways toward the centre.
+    {"weak stone runs from an approach", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 1, {{7, 3, 1001}, {4, 3, 1002}, {4, 3, 21, Table::Priority}}},
+    {"settled stone does not run from an approach", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 0, {{7, 3, 1001}, {4, 3, 1002}}},
 };
 
 }  // namespace
@@ -362,4 +384,25 @@ TEST(StoneShapes, EmptyBoardProposesNothing) {
     choicetest::prepare(*g, mapPicture(0, std::string(81, '.')).c_str(), BLACK);
     tactics::generateStoneShapes(*g, WHITE, BLACK);
     EXPECT_EQ(g->choice.candidateCount, 0);
+}
+
+// Two unsettled strings side by side with four liberties each: the mover takes a liberty
+// of the white string; not when the white group has settled (life digit 5).
+TEST(StoneShapes, RaceBetweenUnsettledStringsTakesALibertyOfTheOther) {
+    const char* picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O . . . .
+        . . . X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (int digit : {1, 5}) {
+        const Case k{"race", picture, BLACK, 3, 4, digit == 1 ? 3 : 0,
+                     {{4, 4, 2101}, {5, 4, 2102}, {4, 4, digit, Table::Digit}, {5, 4, 1, Table::Digit}}};
+        std::string list;
+        EXPECT_EQ(scoreUnder(k, 0, tactics::generateStoneShapes, &list), k.score) << "digit " << digit << ": " << list;
+    }
 }

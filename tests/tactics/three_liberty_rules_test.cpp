@@ -76,7 +76,7 @@ const Case kThreeLibertyCases[] = {
         . . . . X O . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 5, 3, {{4, 4, 2001}, {5, 6, 2002}, {4, 5, 2, Table::Digit}, {6, 5, 2, Table::Digit}}},
+        . . . . . . . . .)", BLACK, 5, 5, 3, {{4, 4, 1001}, {5, 6, 1002}, {4, 5, 2, Table::Digit}, {6, 5, 2, Table::Digit}}},
     {"point between two three-liberty stones of a settled group", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -86,7 +86,7 @@ const Case kThreeLibertyCases[] = {
         . . . . X O . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 5, 0, {{4, 4, 2001}, {5, 6, 2002}, {4, 5, 5, Table::Digit}, {6, 5, 5, Table::Digit}}},
+        . . . . . . . . .)", BLACK, 5, 5, 0, {{4, 4, 1001}, {5, 6, 1002}, {4, 5, 5, Table::Digit}, {6, 5, 5, Table::Digit}}},
 };
 
 }  // namespace

@@ -29,7 +29,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 4, 4, 14, {{3, 5, 2001}, {5, 5, 2002}, {4, 5, 2003}}},
+        . . . . . . . . .)", BLACK, 4, 4, 14, {{3, 5, 1001}, {5, 5, 1002}, {4, 5, 1003}}},
     {"extend between two groups: both white stones in one group", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -39,7 +39,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 4, 4, 11, {{3, 5, 2001}, {5, 5, 2001}, {4, 5, 2003}}},
+        . . . . . . . . .)", BLACK, 4, 4, 11, {{3, 5, 1001}, {5, 5, 1001}, {4, 5, 1003}}},
     // A lone second-line stone next to a white stone, backed by black stones: the hane
     // on the first line below it (8; 3 without the backing stones), plus the plain
     // liberty (1). Nothing when the white stone is itself in danger.
@@ -52,7 +52,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 5, 9, {{2, 6, 2001}, {3, 5, 2001}}},
+        . . . . . . . . .)", BLACK, 1, 5, 9, {{2, 6, 1001}, {3, 5, 1001}}},
     {"first-line hane under a lone stone: the white stone beside is in danger", R"(
         . . . . . . . . .
         . . X . X O . . .
@@ -62,7 +62,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 5, 1, {{2, 6, -2}, {3, 5, 2001}}},
+        . . . . . . . . .)", BLACK, 1, 5, 1, {{2, 6, -2}, {3, 5, 1001}}},
     {"first-line hane without the backing stones scores 3", R"(
         . . . . . . . . .
         . . . . X O . . .
@@ -72,7 +72,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 5, 4, {{2, 6, 2001}, {3, 5, 2001}}},
+        . . . . . . . . .)", BLACK, 1, 5, 4, {{2, 6, 1001}, {3, 5, 1001}}},
     {"first-line hane without backing: the white stone beside is in danger", R"(
         . . . . . . . . .
         . . . . X O . . .
@@ -82,7 +82,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 5, 1, {{2, 6, -2}, {3, 5, 2001}}},
+        . . . . . . . . .)", BLACK, 1, 5, 1, {{2, 6, -2}, {3, 5, 1001}}},
     // Black between two white stones steps out where it gains liberties.
     {"step out between two stones", R"(
         . . . . . . . . .
@@ -116,7 +116,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 4, 14, {{2, 4, 2001}, {3, 5, 2002}, {2, 7, 2002}}},
+        . . . . . . . . .)", BLACK, 1, 4, 14, {{2, 4, 1001}, {3, 5, 1002}, {2, 7, 1002}}},
     {"second-line undercut: black's other liberty is not short", R"(
         . . . . . . . . .
         . . X O X . . . .
@@ -126,7 +126,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 4, 11, {{2, 4, 2001}, {3, 5, 2002}}},
+        . . . . . . . . .)", BLACK, 1, 4, 11, {{2, 4, 1001}, {3, 5, 1002}}},
     {"second-line undercut answered by the opponent", R"(
         . . . . . . . . .
         . . X O X . O . .
@@ -136,7 +136,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", WHITE, 1, 5, 7, {{2, 4, 2001}, {3, 5, 2002}, {2, 7, 2002}}},
+        . . . . . . . . .)", WHITE, 1, 5, 7, {{2, 4, 1001}, {3, 5, 1002}, {2, 7, 1002}}},
     {"second-line undercut: black's other liberty is not short", R"(
         . . . . . . . . .
         . . X O X . . . .
@@ -146,7 +146,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", WHITE, 1, 5, 4, {{2, 4, 2001}, {3, 5, 2002}}},
+        . . . . . . . . .)", WHITE, 1, 5, 4, {{2, 4, 1001}, {3, 5, 1002}}},
     // White's dead third-line stone: black blocks its way to the edge (10), plus the
     // plain liberty (1).
     {"block a dead third-line stone", R"(
@@ -158,7 +158,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 5, 11, {{3, 5, -12}, {3, 6, 2001}, {4, 5, 2001}}},
+        . . . . . . . . .)", BLACK, 2, 5, 11, {{3, 5, -12}, {3, 6, 1001}, {4, 5, 1001}}},
     {"block a third-line stone that is only in danger", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -168,7 +168,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 5, 1, {{3, 5, -2}, {3, 6, 2001}, {4, 5, 2001}}},
+        . . . . . . . . .)", BLACK, 2, 5, 1, {{3, 5, -2}, {3, 6, 1001}, {4, 5, 1001}}},
     // Black's short stone jumps toward its own stone past white's diagonal stone (3).
     {"jump toward a friend", R"(
         . . . . . . . . .
@@ -179,7 +179,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . X . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 4, 5, 7, {{6, 5, 2001}, {4, 6, 2002}}},
+        . . . . . . . . .)", BLACK, 4, 5, 7, {{6, 5, 1001}, {4, 6, 1002}}},
     {"jump toward a friend: the friend is dead", R"(
         . . . . . . . . .
         . . . . O . . . .
@@ -189,7 +189,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . X . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 4, 5, 4, {{6, 5, -13}, {4, 6, 2002}}},
+        . . . . . . . . .)", BLACK, 4, 5, 4, {{6, 5, -13}, {4, 6, 1002}}},
     // Black's short stone beside its diagonal stone with white on both sides: the mover
     // takes the other diagonal (5).
     {"push beside an own stone", R"(
@@ -201,7 +201,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . O . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 4, 5, {{4, 4, 2001}, {6, 6, 2002}}},
+        . . . . . . . . .)", BLACK, 5, 4, 5, {{4, 4, 1001}, {6, 6, 1002}}},
     {"push beside an own stone: both white stones in danger", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -222,7 +222,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . O . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", WHITE, 5, 5, 6, {{4, 4, 2001}, {6, 6, 2002}}},
+        . . . . . . . . .)", WHITE, 5, 5, 6, {{4, 4, 1001}, {6, 6, 1002}}},
     {"push beside an own stone, the opponent's point: both white stones in danger", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -244,7 +244,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 5, 4, {{4, 4, 2001}, {3, 7, 2002}}},
+        . . . . . . . . .)", BLACK, 5, 5, 4, {{4, 4, 1001}, {3, 7, 1002}}},
     {"link two friends: the far white stone is not alive", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -254,7 +254,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 5, 2, {{4, 4, 2001}, {3, 7, -2}}},
+        . . . . . . . . .)", BLACK, 5, 5, 2, {{4, 4, 1001}, {3, 7, -2}}},
     // A short stone links to its own living stone two points away (3).
     {"link to a stone two points away", R"(
         . . . . . . . . .
@@ -265,7 +265,7 @@ const Case kTwoLibertyPairs[] = {
         . . . . X . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 5, 5, {{6, 5, 2001}}},
+        . . . . . . . . .)", BLACK, 5, 5, 5, {{6, 5, 1001}}},
     {"link to a stone two points away: that stone is not settled", R"(
         . . . . . . . . .
         . . . . . . . . .

@@ -102,6 +102,18 @@ bool splitShortStones(const View& v) {
     return true;
 }
 
+// Rule 41 (the mover's weak group away from the edge): a knight's move that runs away
+// from an OPP living stone three points ahead, sideways toward the board's centre.
+void runFromApproach(const View& v) {
+    const GameState& g = v.g;
+    if (!v.oppLiving(3, 0) || !v.empty(1, 0) || !v.empty(2, 0)) return;
+    const int across = v.fr.r == 1 || v.fr.r == -1 ? g.colOf[v.p] : g.rowOf[v.p];
+    const int toward = across < g.coordCentre ? 1 : across > g.coordCentre ? -1 : 0;
+    const int side = (v.fr.r == 1 || v.fr.r == 21) ? toward : -toward;
+    if (side != 1 || !v.free(-1, 2) || !v.empty(0, 1) || !v.empty(-1, 1)) return;
+    propose(v.g, v.at(-1, 2), v.group());
+}
+
 // Rule 38: p between two OPP stones steps out into open space.
 void stepOutBetween(const View& v) {
     if (!v.oppLiving(0, 1) || !v.oppLiving(0, -1) || !v.free(1, 0)) return;
@@ -207,6 +219,7 @@ void stoneRules(GameState& g, Point p) {
     if (libs >= 3) everyFrame(g, p, kTurns, stepOutBetween);
     if (libs >= 2 && (status < 0 || g.weakGroupPriority[v] != 0)) everyFrame(g, p, kTurnsAndMirrors, weakThirdLineRun);
     if (libs >= 3 && g.weakGroupPriority[v] != 0) everyFrame(g, p, kTurnsAndMirrors, secondLineJump);
+    if (mover && g.weakGroupPriority[v] > 12 && g.edgeLine[p] > 2) everyFrame(g, p, kTurnsAndMirrors, runFromApproach);
 }
 
 // Pass: the key points (mark 31) of weak groups, and the links to own dead stones beside.
@@ -235,6 +248,61 @@ void weakGroupKeyPoints(GameState& g, Point p) {
                 break;
             }
     }
+}
+
+// A stone of string v, or a point next to or near one, carries the danger marks -1 or -2.
+bool nearDangerMark(const GameState& g, int v) {
+    for (Point q = 132; q <= 308; ++q) {
+        if (g.board[q] <= 0 || g.stringId[q] != v) continue;
+        for (int d : {21, -21, 1, -1, 20, 22, -20, -22, 42, -42, 2, -2})
+            if (g.pointStatus[q + d] == -1 || g.pointStatus[q + d] == -2) return true;
+    }
+    return false;
+}
+
+// An unsettled OPP string beside string v with about as many liberties, or 0.
+int racePartnerOf(const GameState& g, Point s) {
+    const int v = g.stringId[s], opp = g.board[s] ^ 4, libs = g.stringLiberties[s];
+    for (Point q = 132; q <= 308; ++q) {
+        if (g.board[q] <= 0 || g.stringId[q] != v) continue;
+        for (int d : kNeighbourSteps) {
+            const Point n = q + d;
+            if (g.board[n] != opp || g.pointStatus[n] <= 2000 || g.stringGroupDigit[g.stringId[n]] >= 3) continue;
+            const int gap = g.stringLiberties[n] - libs;
+            if (gap >= -1 && gap <= 1) return g.stringId[n];
+        }
+    }
+    return 0;
+}
+
+// Pass: in a race between p's unsettled string and a like OPP string beside it, the
+// first free liberty of the OPP string, or next to a boxed-in stone of it a nearby
+// point where p's colour keeps more than two liberties.
+Point raceAttackPoint(GameState& g, Point s) {
+    const int own = g.board[s];
+    const int t = racePartnerOf(g, s);
+    if (t == 0 || nearDangerMark(g, g.stringId[s]) || nearDangerMark(g, t)) return 0;
+    Point found = 0;
+    forEachStoneOf(g, t, [&](Point q) {
+        for (int d : kNeighbourSteps)
+            if (found == 0 && g.stringId[q + d] == 0) found = q + d;
+    });
+    if (found != 0) return found;
+    forEachStoneOf(g, t, [&](Point q) {
+        for (int d : {20, 22, -20, -22, 42, -42, 2, -2})
+            if (found == 0 && g.stringId[q + d] == 0 && libertiesAfterCapture(g, own, own ^ 4, q + d) > 2)
+                found = q + d;
+    });
+    return found;
+}
+
+// Pass: the race points of the mover's unsettled strings.
+void raceAttacks(GameState& g) {
+    forEachStringOnce(g, [&](Point s, int v) {
+        if (g.board[s] != g.choice.moverColour || g.stringLiberties[s] <= 2) return;
+        if (g.pointStatus[s] <= 2000 || g.stringGroupDigit[v] >= 3) return;
+        proposeFree(g, raceAttackPoint(g, s), 3);
+    });
 }
 
 // Pass (depth 0): a ladder threat around the two-liberty strings of both colours.
@@ -304,6 +372,7 @@ void generateStoneShapes(GameState& g, int otherColour, int moverColour) {
     g.choice.moverColour = moverColour;
     forEachListedStone(g, [&](Point p) { stoneRules(g, p); });
     forEachListedStone(g, [&](Point p) { weakGroupKeyPoints(g, p); });
+    raceAttacks(g);
     if (g.searchDepth == 0) twoLibertyLadders(g);
 }
 
