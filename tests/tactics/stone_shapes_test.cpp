@@ -371,6 +371,30 @@ const Case kStoneCases[] = {
         . . O . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 3, 5, 0, {{7, 3, 1001}, {4, 3, 1002}}},
+    // Black steps between white's stone beside it and white's short stone diagonally
+    // ahead, both of groups worth reading (smallGroupDone): size + 2, on top of the 3 of
+    // the step between white's diagonal pairs.
+    {"wedge between two white stones", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X O . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 7,
+     {{4, 6, 1001}, {5, 4, 1002}, {4, 6, 1, Table::Done}, {5, 4, 1, Table::Done}}},
+    {"wedge between two white stones not worth reading", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X O . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 3, {{4, 6, 1001}, {5, 4, 1002}, {4, 6, 1, Table::Done}}},
 };
 
 }  // namespace
@@ -405,4 +429,30 @@ TEST(StoneShapes, RaceBetweenUnsettledStringsTakesALibertyOfTheOther) {
         std::string list;
         EXPECT_EQ(scoreUnder(k, 0, tactics::generateStoneShapes, &list), k.score) << "digit " << digit << ": " << list;
     }
+}
+
+// Black's two-liberty stone at (3,3) is caught in a ladder by white's atari at (3,4);
+// stones placed far away do not change that. A string of another status, or trial
+// points on its liberties, are not read.
+TEST(StoneShapes, LadderThreatPointFindsTheAtariThatCaptures) {
+    auto g = fixture::newGame();
+    choicetest::prepare(*g, R"(
+        . . . . . . . . .
+        . . O . . . . . .
+        . O X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE);
+    const Point s = fixture::at(3, 3);
+    setStringStatus(*g, g->stringId[s], 1001);
+    const std::string before = fixture::boardText(*g);
+    const Point far1 = fixture::at(8, 2), far2 = fixture::at(8, 1);
+    EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, far1, far2, 1001, 0), fixture::at(3, 4));
+    EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, far1, far2, 1002, 0), 0);
+    EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, fixture::at(3, 4), far2, 1001, 0), 0);
+    EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, far1, far2, 1001, g->stringId[s]), 0);
+    EXPECT_EQ(fixture::boardText(*g), before);
 }

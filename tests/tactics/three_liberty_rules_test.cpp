@@ -87,6 +87,28 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 5, 0, {{4, 4, 1001}, {5, 6, 1002}, {4, 5, 5, Table::Digit}, {6, 5, 5, Table::Digit}}},
+    // Black's stone beside white's (4,6), with its own three-liberty stone behind and a
+    // living stone ahead: (5,6) stays safe even after white takes (6,6).
+    {"side step that survives the reply", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . O . . .
+        . . . O X . . . .
+        . . . . . . X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 3, {{6, 7, 1001}, {4, 6, 1002}, {5, 4, 1003}}},
+    {"side step: the stone ahead is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . O . . .
+        . . . O X . . . .
+        . . . . . . X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 0, {{6, 7, -13}, {4, 6, 1002}, {5, 4, 1003}}},
 };
 
 }  // namespace
