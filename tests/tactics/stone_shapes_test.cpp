@@ -431,14 +431,14 @@ TEST(StoneShapes, RaceBetweenUnsettledStringsTakesALibertyOfTheOther) {
     }
 }
 
-// Black's two-liberty stone at (3,3) is caught in a ladder by white's atari at (3,4);
+// Black's two-liberty stone at (3,3) is caught in a ladder by white's atari at (4,3);
 // stones placed far away do not change that. A string of another status, or trial
 // points on its liberties, are not read.
 TEST(StoneShapes, LadderThreatPointFindsTheAtariThatCaptures) {
     auto g = fixture::newGame();
     choicetest::prepare(*g, R"(
         . . . . . . . . .
-        . . O . . . . . .
+        . . O O . . . . .
         . O X . . . . . .
         . . . . . . . . .
         . . . . . . . . .
@@ -450,7 +450,7 @@ TEST(StoneShapes, LadderThreatPointFindsTheAtariThatCaptures) {
     setStringStatus(*g, g->stringId[s], 1001);
     const std::string before = fixture::boardText(*g);
     const Point far1 = fixture::at(8, 2), far2 = fixture::at(8, 1);
-    EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, far1, far2, 1001, 0), fixture::at(3, 4));
+    EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, far1, far2, 1001, 0), fixture::at(4, 3));
     EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, far1, far2, 1002, 0), 0);
     EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, fixture::at(3, 4), far2, 1001, 0), 0);
     EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, far1, far2, 1001, g->stringId[s]), 0);
