@@ -52,6 +52,33 @@ void knightLinkHane(const View& v) {
         propose(v.g, v.pick(v.at(1, 1), v.at(1, 0)), 5);
 }
 
+// With x and y blocked, s's string is left one liberty u where a still gets more than
+// one liberty and b fewer than four.
+bool lastLibertyExit(GameState& g, int a, int b, Point x, Point y, Point s) {
+    const Point u = lastLibertyWithBlocked(g, s, x, y);
+    if (u == 0) return false;
+    return withBlocked(g, std::array<Point, 2>{x, y}, [&] {
+        return libertiesAfterPlay(g, a, u) > 1 && libertiesAfterPlay(g, b, u) < 4;
+    });
+}
+
+// Rule 2: an OPP stone two points ahead and a strong OPP stone on the diagonal: the hane
+// on the other diagonal, when nothing of OPP touches it; the mover's own string must keep
+// a way out if OPP fills the point ahead and the liberty beside.
+void haneAwayFromStone(const View& v) {
+    if (!v.free(1, 0) || !v.oppAt(2, 0) || !v.free(1, -1) || !v.oppAt(1, 1)) return;
+    if (v.libs(1, 1) <= 2 && v.g.stringSize[v.id(1, 1)] != 1) return;
+    if (v.libs(2, 0) <= 2 || !noNeighbourOfColour(v.g, v.opp, v.at(1, -1))) return;
+    if (v.mine && !lastLibertyExit(v.g, v.own, v.opp, v.at(1, 0), v.at(0, -1), v.p)) return;
+    propose(v.g, v.at(1, -1), v.size() + 5);
+}
+
+// True when no stone of p's string touches an OPP string in atari, or that string is a ko.
+bool noAtariBeside(const GameState& g, Point p) {
+    const int t = g.atariNeighbour[g.stringId[p]];
+    return t == 0 || g.atariIsKo[g.stringId[t]] != 0;
+}
+
 // Rule 11: p and an own three-liberty stone on its diagonal extend into open space.
 void diagonalPairExtension(const View& v) {
     if (!v.ownAt(1, 1) || v.libs(1, 1) != 3) return;
@@ -77,6 +104,7 @@ void cutBetweenThreeLiberties(const View& v) {
 // The rules of the main loop for a stone of a three-liberty string.
 void threeLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, kTurnsAndMirrors, sideStepAfterReply);
+    if (noAtariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, haneAwayFromStone);
     const View centre(g, p, kTurns[0]);
     if (g.moveCount > 5 || weakOppBeside(centre)) everyFrame(g, p, kTurnsAndMirrors, knightLinkHane);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
