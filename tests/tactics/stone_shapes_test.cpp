@@ -456,3 +456,24 @@ TEST(StoneShapes, LadderThreatPointFindsTheAtariThatCaptures) {
     EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, far1, far2, 1001, g->stringId[s]), 0);
     EXPECT_EQ(fixture::boardText(*g), before);
 }
+
+// Two strings both judged dead lie side by side: the mover takes the liberty where the
+// white string would gain most (the end of its line), with both strings' sizes as the
+// score; nothing when the white string is only in danger.
+TEST(StoneShapes, DeadStringsRaceAtTheOtherStringsBestLiberty) {
+    const char* picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (int white : {-16, -2}) {
+        const Case k{"dead race", picture, BLACK, 5, 3, white == -16 ? 4 : 0, {{4, 4, -16}, {5, 4, white}}};
+        std::string list;
+        EXPECT_EQ(scoreUnder(k, 0, tactics::generateStoneShapes, &list), k.score) << "white " << white << ": " << list;
+    }
+}

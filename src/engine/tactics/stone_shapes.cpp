@@ -222,6 +222,39 @@ void stoneRules(GameState& g, Point p) {
     if (mover && g.weakGroupPriority[v] > 12 && g.edgeLine[p] > 2) everyFrame(g, p, kTurnsAndMirrors, runFromApproach);
 }
 
+// Pass helper: for the mover's dead string s and the other side's dead string t near it,
+// a point that wins the race: a liberty of t pointing into open space between the
+// mover's stones, else the safe liberty of t where t's colour would gain most.
+Point deadRacePoint(GameState& g, Point s, int t) {
+    const int m = g.board[s], o = m ^ 4, own = g.stringId[s];
+    Point wedge = 0, best = 0;
+    int most = -1;
+    forEachStoneOf(g, t, [&](Point q) {
+        for (int d : kNeighbourSteps) {
+            const Point x = q + d;
+            if (g.stringId[x] != 0) continue;
+            const int across = (d == 21 || d == -21) ? 1 : 21;
+            if (wedge == 0 && g.board[x + d] == EMPTY && g.stringId[x + across] == own && g.stringId[x - across] == own)
+                wedge = x;
+            if (tryMove(g, m, o, g.moveCount, x)) continue;
+            const int gain = libertiesAfterCapture(g, o, m, x);
+            if (gain > most) most = gain, best = x;
+        }
+    });
+    return wedge != 0 ? wedge : best;
+}
+
+// Pass: dead strings of both colours near each other race; the mover's point in it.
+void deadAgainstDead(GameState& g) {
+    forEachStringOnce(g, [&](Point s, int v) {
+        if (g.board[s] != g.choice.moverColour || g.pointStatus[s] >= -15 || g.stringLiberties[s] <= 1) return;
+        forEachStringOnce(g, [&](Point q, int t) {
+            if (g.board[q] != g.choice.otherColour || g.pointStatus[q] >= -15 || !isNearString(g, v, q)) return;
+            proposeFree(g, deadRacePoint(g, s, t), g.stringSize[v] + g.stringSize[t]);
+        });
+    });
+}
+
 // Pass: the key points (mark 31) of weak groups, and the links to own dead stones beside.
 void weakGroupKeyPoints(GameState& g, Point p) {
     const int v = g.stringId[p];
@@ -371,6 +404,7 @@ void generateStoneShapes(GameState& g, int otherColour, int moverColour) {
     g.choice.otherColour = otherColour;
     g.choice.moverColour = moverColour;
     forEachListedStone(g, [&](Point p) { stoneRules(g, p); });
+    deadAgainstDead(g);
     forEachListedStone(g, [&](Point p) { weakGroupKeyPoints(g, p); });
     raceAttacks(g);
     if (g.searchDepth == 0) twoLibertyLadders(g);
