@@ -395,6 +395,30 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 5, 3, {{4, 6, 1001}, {5, 4, 1002}, {4, 6, 1, Table::Done}}},
+    // Black's unsettled corner group around the 2-2 point takes the dead white stone on
+    // the first line (its last liberty) to make the corner eye.
+    {"corner eye capture", R"(
+        . X O . . . . . .
+        X X X . . . . . .
+        . O O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 4,
+     {{2, 2, 2101}, {1, 3, -13}, {3, 2, 1001}, {2, 2, 4, Table::Digit}, {1, 1, 5000}}},
+    {"corner eye capture: the group is settled", R"(
+        . X O . . . . . .
+        X X X . . . . . .
+        . O O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 0,
+     {{2, 2, 2101}, {1, 3, -13}, {3, 2, 1001}, {2, 2, 5, Table::Digit}, {1, 1, 5000}}},
 };
 
 }  // namespace

@@ -244,6 +244,18 @@ Point deadRacePoint(GameState& g, Point s, int t) {
     return wedge != 0 ? wedge : best;
 }
 
+// Pass, at a 2-2 point (frame: both steps toward the corner's edges): an unsettled
+// stone there with its corner neighbours and the 1-1 area, and a dead OPP stone in atari
+// on the first line beside them: take it on the first line to make the eye.
+void cornerEyeCapture(const View& v) {
+    const GameState& g = v.g;
+    if (v.lineForward() != 2 || v.lineRight() != 2) return;
+    if (v.status(0, 0) <= 2000 || v.libs(0, 0) >= 4 || g.stringGroupDigit[v.id(0, 0)] != 4) return;
+    if (!v.ownAt(1, 0) || !v.ownAt(0, 1) || v.status(1, 1) <= 3900) return;
+    if (!v.oppAt(1, -1) || v.libs(1, -1) != 1 || v.status(1, -1) >= 0 || !v.free(1, -2)) return;
+    propose(v.g, v.at(1, -2), v.group());
+}
+
 // Pass: dead strings of both colours near each other race; the mover's point in it.
 void deadAgainstDead(GameState& g) {
     forEachStringOnce(g, [&](Point s, int v) {
@@ -407,6 +419,7 @@ void generateStoneShapes(GameState& g, int otherColour, int moverColour) {
     deadAgainstDead(g);
     forEachListedStone(g, [&](Point p) { weakGroupKeyPoints(g, p); });
     raceAttacks(g);
+    forEachListedStone(g, [&](Point p) { everyFrame(g, p, kTurnsAndMirrors, cornerEyeCapture); });
     if (g.searchDepth == 0) twoLibertyLadders(g);
 }
 
