@@ -419,6 +419,28 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 1, 4, 0,
      {{2, 2, 2101}, {1, 3, -13}, {3, 2, 1001}, {2, 2, 5, Table::Digit}, {1, 1, 5000}}},
+    // White's stone below black's (3,5) threatens to wedge in at (4,5) and leave black's
+    // diagonal stone (4,6) short of liberties and caught: (4,5) with the group's size.
+    {"protect a diagonal friend", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . X O . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 2, {{3, 5, 1001}, {5, 5, 1002}, {4, 7, 1003}}},
+    {"protect a diagonal friend that has four liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . X . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 5, 1001}, {5, 5, 1002}}},
 };
 
 }  // namespace

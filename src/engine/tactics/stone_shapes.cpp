@@ -114,6 +114,36 @@ void runFromApproach(const View& v) {
     propose(v.g, v.at(-1, 2), v.group());
 }
 
+// With b on x (empty) as the next move, a's string at s can be captured. A full point x
+// whose a stones all belong to s's string is not read; an occupied x is a check error.
+bool stringCapturableAfterReply(GameState& g, int a, int b, Point x, Point s) {
+    if (g.board[x] != EMPTY) {
+        g.screen->setText("Label20", "point11  確認エラー");
+        return false;
+    }
+    int occupied = 0;
+    bool onlyS = true;
+    for (int d : kNeighbourSteps) {
+        const Point n = x + d;
+        if (g.board[n] != EMPTY) ++occupied;
+        if (g.board[n] == a && g.stringId[n] != g.stringId[s]) onlyS = false;
+    }
+    if (occupied >= 2 && onlyS) return false;
+    return stringAfterReply(g, a, b, x, s);
+}
+
+// Rule 23: the point ahead of p, where an OPP stone would leave p's diagonal
+// three-liberty friend short and capturable.
+void protectDiagonalFriend(const View& v) {
+    if (!v.free(1, 0) || !v.oppAt(2, 0) || v.libs(2, 0) < 3) return;
+    for (int side : {1, -1}) {
+        if (!v.ownAt(1, side) || v.libs(1, side) != 3) continue;
+        if (stringCapturableAfterReply(v.g, v.own, v.opp, v.at(1, 0), v.at(1, side)))
+            propose(v.g, v.at(1, 0), v.g.groupSize[v.id(1, side)]);
+        return;
+    }
+}
+
 // Rule 38: p between two OPP stones steps out into open space.
 void stepOutBetween(const View& v) {
     if (!v.oppLiving(0, 1) || !v.oppLiving(0, -1) || !v.free(1, 0)) return;
@@ -216,6 +246,7 @@ void stoneRules(GameState& g, Point p) {
     if (mover && libs < 5) everyFrame(g, p, kTurnsAndMirrors, cornerTwoTwo);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, secondLineKnightLink);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, wedgedOnSecondLine);
+    if (status > 0) everyFrame(g, p, kTurns, protectDiagonalFriend);
     if (libs >= 3) everyFrame(g, p, kTurns, stepOutBetween);
     if (libs >= 2 && (status < 0 || g.weakGroupPriority[v] != 0)) everyFrame(g, p, kTurnsAndMirrors, weakThirdLineRun);
     if (libs >= 3 && g.weakGroupPriority[v] != 0) everyFrame(g, p, kTurnsAndMirrors, secondLineJump);
