@@ -131,6 +131,28 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 4, 0},
+    // White's push at (5,5) and black's hane at (5,6) still leave black's (4,5) in a
+    // ladder: the push point matters to both sides.
+    {"push before the hane", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . O . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 1},
+    {"push before the hane: white already stands two points ahead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . O . . . . .
+        . . . . O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 0},
 };
 
 }  // namespace

@@ -79,6 +79,14 @@ bool noAtariBeside(const GameState& g, Point p) {
     return t == 0 || g.atariIsKo[g.stringId[t]] != 0;
 }
 
+// Rule 3: p's liberty ahead, where an OPP push followed by the own hane beside still
+// leaves p's string capturable.
+void pushBeforeHane(const View& v) {
+    if (!v.free(1, 0) || v.oppAt(2, 0) || !v.free(1, 1) || !v.ownAt(2, 1) || v.libs(2, 1) <= 1) return;
+    if (!v.empty(0, 1) || !v.empty(1, 2) || !v.oppAt(1, -1) || v.libs(1, -1) <= 2) return;
+    if (stringAfterExchange(v.g, v.own, v.opp, v.at(1, 0), v.at(1, 1), v.p)) propose(v.g, v.at(1, 0), v.size());
+}
+
 // Rule 11: p and an own three-liberty stone on its diagonal extend into open space.
 void diagonalPairExtension(const View& v) {
     if (!v.ownAt(1, 1) || v.libs(1, 1) != 3) return;
@@ -105,6 +113,7 @@ void cutBetweenThreeLiberties(const View& v) {
 void threeLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, kTurnsAndMirrors, sideStepAfterReply);
     if (noAtariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, haneAwayFromStone);
+    everyFrame(g, p, kTurnsAndMirrors, pushBeforeHane);
     const View centre(g, p, kTurns[0]);
     if (g.moveCount > 5 || weakOppBeside(centre)) everyFrame(g, p, kTurnsAndMirrors, knightLinkHane);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
