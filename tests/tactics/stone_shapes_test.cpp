@@ -443,7 +443,8 @@ const Case kStoneCases[] = {
         . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 5, 1001}, {5, 5, 1002}}},
     // Black's short stones: once white ataris (7,7) and black extends, white's atari at
     // (4,3) captures (3,3) in a ladder. White, to move, gets the ladder point (size of
-    // (7,7) + 2, on top of the plain liberty of 1). Not between strings of two groups.
+    // (7,7) + 2, on top of the 1 of the short stone's own extension there). Not between
+    // strings of two groups.
     {"ladder threat around two short strings", R"(
         . . . . . . . . .
         . . O O . . . . .
