@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "engine/analysis/knowledge.h"
@@ -31,6 +32,14 @@ Point fallbackChoice(GameState& g) {
 
 void note(GameReport& r, const std::string& what) {
     if (r.firstProblem.empty()) r.firstProblem = what;
+}
+
+// isPlayable judged with the empty-point marks `marks` in place of the current ones.
+bool playableWithMarks(GameState& g, Grid marks, Point p) {
+    std::swap(g.stringId, marks);
+    const bool playable = isPlayable(g, p);
+    std::swap(g.stringId, marks);
+    return playable;
 }
 
 }  // namespace
@@ -68,6 +77,9 @@ GameReport playGame(GameState& g, int level, const std::vector<int>& opening, in
         g.computerColour = colour;
         g.humanColour = colour ^ 4;
         screen.texts.erase("Label20");
+        // The legality marks of the position as the computer found it: a pass probe at the
+        // root leaves the marks of the position after a pass (for the other side) behind.
+        const Grid marks = g.stringId;
         const int chosen = choice::computerMove(g);
         if (screen.text("Label20") == "tansaku err !") {
             ++report.restoreReports;
@@ -87,7 +99,7 @@ GameReport playGame(GameState& g, int level, const std::vector<int>& opening, in
             note(report, "integrity at move " + std::to_string(g.moveCount) + ": " + screen.text("Label19") + " " +
                              screen.text("Label20") + " " + screen.text("Label11"));
         }
-        if (p > 0 && !isPlayable(g, p)) {
+        if (p > 0 && !playableWithMarks(g, marks, p)) {
             ++report.illegalMoves;
             note(report, "illegal point " + std::to_string(p) + " at move " + std::to_string(g.moveCount));
             p = fallbackChoice(g);

@@ -14,6 +14,7 @@
 #include "engine/tactics/liberty_generators.h"
 #include "engine/tactics/lookahead.h"
 #include "engine/tactics/nets.h"
+#include "engine/tactics/shape_rules.h"
 #include "rules/count_estimate.h"
 #include "rules/counting.h"
 #include "rules/moves.h"
@@ -308,6 +309,10 @@ int selectMove(GameState& g, int o, int m) {
     ruleClampedThreeLiberties(g);
     lateStringGenerators(g, o, m);
     netGenerators(g);
+    tactics::generateTwoLibertyRules(g, o, m);
+    tactics::generateThreeLibertyRules(g, o, m);
+    tactics::generateFourLibertyRules(g, o, m);
+    tactics::generateStoneShapes(g, o, m);
     if (g.moveCount > 2) proposeGroupShapes(g, o, m);
     if (root) tactics::showCandidates(g);
     knowledgeStages(g);

@@ -1,0 +1,133 @@
+// Shape rules around strings with exactly three liberties: the link of a knight's
+// move that a hane keeps, the diagonal extension, and the point between two own
+// three-liberty stones that a cut would split.
+
+#include "engine/tactics/candidates.h"
+#include "engine/tactics/reading.h"
+#include "engine/tactics/shape_cells.h"
+#include "engine/tactics/shape_rules.h"
+
+namespace tactics {
+
+using namespace rules;
+using namespace shape;
+
+namespace {
+
+// With x and z blocked, a's string t is left one liberty u; the hane at y holds when a
+// stone of a there is safe and a would still have two liberties at u.
+bool haneHolds(GameState& g, int a, int b, Point t, Point x, Point y, Point z) {
+    if (g.board[x] != EMPTY || g.board[y] != EMPTY || g.board[z] != EMPTY) return false;
+    const Point u = lastLibertyWithBlocked(g, t, x, z);
+    if (u == 0) return false;
+    if (tryMove(g, a, b, g.moveCount, y)) return false;
+    return withBlocked(g, std::array<Point, 2>{x, z}, [&] { return libertiesAfterPlay(g, a, u) >= 2; });
+}
+
+// An OPP string beside p is weak enough (life digit at most 3) to make early shape urgent.
+bool weakOppBeside(const View& v) {
+    for (int d : kNeighbourSteps) {
+        const Point n = v.p + d;
+        if (v.g.board[n] == v.opp && v.g.stringGroupDigit[v.g.stringId[n]] <= 3) return true;
+    }
+    return false;
+}
+
+// Rule 1, first form: after OPP takes the diagonal, the own stone beside p stays safe.
+void sideStepAfterReply(const View& v) {
+    if (!v.empty(1, 1) || !v.oppAt(-1, 1) || !v.ownAt(-1, -1) || v.libs(-1, -1) != 3 || !v.ownLiving(1, 2)) return;
+    if (!v.free(0, 1)) return;
+    if (!tryAfterReply(v.g, v.own, v.opp, v.at(1, 1), v.at(0, 1))) propose(v.g, v.at(0, 1), 3);
+}
+
+// Rule 1, second form: the knight's move from p to the own stone at (2, 1) with an OPP
+// stone pressing from the side; the mover links at (1, 1), the opponent cuts at (1, 0).
+void knightLinkHane(const View& v) {
+    if (!v.free(1, 0) || !v.free(1, -1) || !v.free(1, 1) || !v.empty(2, 0) || !v.empty(0, 1)) return;
+    if (!v.ownAt(2, 1)) return;
+    const bool pressed = (v.oppAt(0, 2) && v.libs(0, 2) > 3) ||
+                         (v.oppAt(-1, 2) && v.libs(-1, 2) > 3 && v.oppAt(1, 2) && v.libs(1, 2) > 3 && !v.ownAt(-1, 1));
+    if (!pressed) return;
+    if (haneHolds(v.g, v.own, v.opp, v.p, v.at(1, 0), v.at(1, 1), v.at(0, 1)))
+        propose(v.g, v.pick(v.at(1, 1), v.at(1, 0)), 5);
+}
+
+// With x and y blocked, s's string is left one liberty u where a still gets more than
+// one liberty and b fewer than four.
+bool lastLibertyExit(GameState& g, int a, int b, Point x, Point y, Point s) {
+    const Point u = lastLibertyWithBlocked(g, s, x, y);
+    if (u == 0) return false;
+    return withBlocked(g, std::array<Point, 2>{x, y}, [&] {
+        return libertiesAfterPlay(g, a, u) > 1 && libertiesAfterPlay(g, b, u) < 4;
+    });
+}
+
+// Rule 2: an OPP stone two points ahead and a strong OPP stone on the diagonal: the hane
+// on the other diagonal, when nothing of OPP touches it; the mover's own string must keep
+// a way out if OPP fills the point ahead and the liberty beside.
+void haneAwayFromStone(const View& v) {
+    if (!v.free(1, 0) || !v.oppAt(2, 0) || !v.free(1, -1) || !v.oppAt(1, 1)) return;
+    if (v.libs(1, 1) <= 2 && v.g.stringSize[v.id(1, 1)] != 1) return;
+    if (v.libs(2, 0) <= 2 || !noNeighbourOfColour(v.g, v.opp, v.at(1, -1))) return;
+    if (v.mine && !lastLibertyExit(v.g, v.own, v.opp, v.at(1, 0), v.at(0, -1), v.p)) return;
+    propose(v.g, v.at(1, -1), v.size() + 5);
+}
+
+// True when no stone of p's string touches an OPP string in atari, or that string is a ko.
+bool noAtariBeside(const GameState& g, Point p) {
+    const int t = g.atariNeighbour[g.stringId[p]];
+    return t == 0 || g.atariIsKo[g.stringId[t]] != 0;
+}
+
+// Rule 3: p's liberty ahead, where an OPP push followed by the own hane beside still
+// leaves p's string capturable.
+void pushBeforeHane(const View& v) {
+    if (!v.free(1, 0) || v.oppAt(2, 0) || !v.free(1, 1) || !v.ownAt(2, 1) || v.libs(2, 1) <= 1) return;
+    if (!v.empty(0, 1) || !v.empty(1, 2) || !v.oppAt(1, -1) || v.libs(1, -1) <= 2) return;
+    if (stringAfterExchange(v.g, v.own, v.opp, v.at(1, 0), v.at(1, 1), v.p)) propose(v.g, v.at(1, 0), v.size());
+}
+
+// Rule 11: p and an own three-liberty stone on its diagonal extend into open space.
+void diagonalPairExtension(const View& v) {
+    if (!v.ownAt(1, 1) || v.libs(1, 1) != 3) return;
+    for (auto [f, r] : {std::pair{1, 0}, {2, 0}, {3, 0}, {1, -1}, {2, -1}, {1, -2}, {3, 1}, {2, 2}})
+        if (!v.empty(f, r)) return;
+    const bool enclosed = v.status(2, 0) > 3900;
+    propose(v.g, !v.mine && enclosed ? v.at(2, 1) : v.at(2, 0), 3);
+}
+
+// Rule 21: the point between two own three-liberty stones of an unsettled group, with
+// a strong OPP stone beyond and OPP stones pressing from one side.
+void cutBetweenThreeLiberties(const View& v) {
+    const GameState& g = v.g;
+    if (!v.free(1, 0) || !v.ownAt(1, 1) || !v.ownAt(1, -1) || v.libs(1, 1) != 3 || v.libs(1, -1) != 3) return;
+    if (!v.oppAt(2, 0) || v.status(2, 0) <= 0 || v.libs(2, 0) <= 3) return;
+    if (g.stringGroupDigit[v.id(1, 1)] >= 4 && g.stringGroupDigit[v.id(1, -1)] >= 4) return;
+    auto pressed = [&](int side) {
+        return v.oppAt(0, side) && v.status(0, side) >= 1 && v.empty(0, -side) && v.after(v.opp, 0, -side) > 1;
+    };
+    if (pressed(1) || pressed(-1)) propose(v.g, v.at(1, 0), 3);
+}
+
+// The rules of the main loop for a stone of a three-liberty string.
+void threeLibertyStone(GameState& g, Point p) {
+    everyFrame(g, p, kTurnsAndMirrors, sideStepAfterReply);
+    if (noAtariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, haneAwayFromStone);
+    everyFrame(g, p, kTurnsAndMirrors, pushBeforeHane);
+    const View centre(g, p, kTurns[0]);
+    if (g.moveCount > 5 || weakOppBeside(centre)) everyFrame(g, p, kTurnsAndMirrors, knightLinkHane);
+    everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
+    everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
+}
+
+}  // namespace
+
+void generateThreeLibertyRules(GameState& g, int otherColour, int moverColour) {
+    g.choice.otherColour = otherColour;
+    g.choice.moverColour = moverColour;
+    forEachListedStone(g, [&](Point p) {
+        if (g.stringLiberties[p] == 3) threeLibertyStone(g, p);
+    });
+}
+
+}  // namespace tactics

@@ -1,0 +1,197 @@
+// Shape rules around strings with exactly two liberties: extending out of two
+// liberties, blocking such an extension, first-line hanes under a lone second-line
+// stone, and the capture of two-liberty strings the analysis found dead.
+
+#include "engine/tactics/candidates.h"
+#include "engine/tactics/shape_cells.h"
+#include "engine/tactics/shape_rules.h"
+#include "rules/strings.h"
+
+namespace tactics {
+
+using namespace rules;
+using namespace shape;
+
+namespace {
+
+// Rule 1: p extends at p+f between two living OPP stones of different groups that
+// flank the line on opposite sides.
+void extendBetweenGroups(const View& v) {
+    if (!v.free(1, 0) || v.oppAt(2, 0)) return;
+    auto flanked = [&](int side) {
+        return v.oppAt(0, side) && v.status(0, side) > 1 && v.oppAt(1, -side) && v.status(1, -side) > 1 &&
+               !v.oppAt(1, side) && v.status(0, side) != v.status(1, -side);
+    };
+    if (flanked(1) || flanked(-1)) propose(v.g, v.at(1, 0), v.size() + 2);
+}
+
+// Rule 2: a lone stone on the second line with an OPP stone beside it; the hane on the
+// first line below it (frame: first step to the edge). Own stones behind raise the score.
+void firstLineHane(const View& v) {
+    if (v.lineForward() != 2 || v.size() != 1 || !v.free(1, 0) || !v.empty(1, 1) || !v.empty(1, -1)) return;
+    for (int side : {1, -1}) {
+        if (!v.oppAt(0, side) || !v.empty(0, -side)) continue;
+        const int status = v.status(0, side);
+        if (!(status > 1 || (!v.mine && status < -15))) continue;
+        const bool backed = v.ownAt(-1, -side) && v.ownAt(0, -2 * side);
+        propose(v.g, v.at(1, 0), backed ? 8 : 3);
+        return;
+    }
+}
+
+// Rule 14: the first free liberty whose side diagonals are not p's string, when the
+// other side would not be in atari there.
+bool plainLiberty(const View& v) {
+    if (!v.free(1, 0) || v.id(1, 1) == v.id(0, 0) || v.id(1, -1) == v.id(0, 0)) return false;
+    if (v.after(v.g.choice.otherColour, 1, 0) <= 1) return false;
+    propose(v.g, v.at(1, 0), v.size());
+    return true;
+}
+
+// Rule 16 (mover's string): a liberty that opens onto free space outside enclosed area.
+void openLiberty(const View& v) {
+    const GameState& g = v.g;
+    if (!v.free(1, 0) || v.status(1, 0) >= 4000) return;
+    if (!v.empty(2, 0) && !v.empty(1, 1) && !v.empty(1, -1)) return;
+    if (v.after(g.choice.otherColour, 1, 0) > 1 && v.after(g.choice.moverColour, 1, 0) > 3)
+        propose(v.g, v.at(1, 0), v.size());
+}
+
+// Rule 22: a second-line string beside an OPP stone that an own stone beyond holds:
+// the mover's hane under the OPP stone, or the opponent's block under p.
+void secondLineUndercut(const View& v) {
+    if (v.lineForward() != 2 || !v.free(1, 0) || !v.free(1, 1) || !v.free(1, -1)) return;
+    if (!v.oppLiving(0, -1) || !v.empty(1, -2) || !v.ownAt(0, -2)) return;
+    if (!v.empty(0, 1) || v.after(v.own, 0, 1) > 2) return;
+    propose(v.g, v.pick(v.at(1, -1), v.at(1, 0)), 3);
+}
+
+// Rule 30 (opponent's dead stone on the third line): block its way to the edge.
+void blockDeadStone(const View& v) {
+    const GameState& g = v.g;
+    if (v.mine || v.status(0, 0) != -12 || v.lineForward() != 3) return;
+    if (!v.free(1, 0) || !v.empty(2, 0) || !v.empty(1, -1) || !v.empty(1, 1)) return;
+    if (v.cell(0, 1) != g.choice.moverColour || v.libs(0, 1) != 3) return;
+    if (!v.empty(2, 1) || !v.empty(1, 2) || !v.empty(2, 2)) return;
+    if (v.after(g.choice.otherColour, 1, -1) > 2) propose(v.g, v.at(1, 0), 10);
+}
+
+// Rule 19: the string jumps one point toward its own living stone past an OPP stone
+// on the diagonal.
+void jumpTowardFriend(const View& v) {
+    if (!v.free(1, 0) || !v.empty(2, 0) || !v.empty(2, 1) || !v.empty(2, -1) || !v.ownLiving(3, 0)) return;
+    if (v.oppLiving(1, 1) && v.empty(0, 1)) propose(v.g, v.at(1, 0), 3);
+}
+
+// Rule 25: p's liberty ahead between an own stone on the diagonal and OPP stones; the
+// mover takes the other diagonal, the opponent the point ahead.
+void pushBesideOwnStone(const View& v) {
+    if (!v.free(1, 0) || !v.free(2, 0) || !v.free(1, -1) || !v.ownAt(1, 1) || !v.empty(2, -1)) return;
+    if (!v.oppAt(0, -1) || !v.oppAt(2, 1) || v.libs(0, -1) <= 1 || v.libs(2, 1) <= 1) return;
+    if (v.status(0, -1) <= 0 && v.status(2, 1) <= 0) return;
+    propose(v.g, v.pick(v.at(1, -1), v.at(1, 0)), 5);
+}
+
+// Rule 26 (single stone): the point ahead of p between own stones of two strings and
+// OPP living stones, which keeps them linked.
+void linkTwoFriends(const View& v) {
+    if (v.size() != 1 || !v.free(1, 0) || !v.empty(2, 0) || !v.empty(0, 1) || !v.empty(1, 1)) return;
+    if (!v.oppLiving(0, -1) || !v.ownAt(-1, 1) || !v.ownAt(0, 2) || v.id(-1, 1) == v.id(0, 2)) return;
+    if (v.ownAt(1, -1) || (v.oppAt(1, -1) && v.oppAt(2, -1)) || !v.oppLiving(-1, 2)) return;
+    propose(v.g, v.at(1, 0), 2);
+}
+
+// Rule 28: the liberty ahead links p to its own living stone two points away.
+void linkTwoAway(const View& v) {
+    const GameState& g = v.g;
+    if (!v.free(1, 0) || !v.ownAt(2, 0) || v.status(2, 0) <= 1 || !v.empty(1, -1) || !v.empty(2, -1)) return;
+    if (v.mine && v.after(g.choice.otherColour, 1, 0) <= 1) return;
+    if (!v.free(0, -1) || (v.oppAt(-1, -1) && v.libs(-1, -1) == 2 && v.status(-1, -1) == -2)) return;
+    propose(v.g, v.at(1, 0), 3);
+}
+
+// Rule 37: p between two OPP stones steps out at p+f where it gains liberties.
+void stepOut(const View& v) {
+    if (!v.free(1, 0) || !v.oppAt(0, 1) || !v.oppAt(0, -1) || v.libs(0, 1) <= 1 || v.libs(0, -1) <= 1) return;
+    if (v.ownAt(1, 1) && v.ownAt(1, -1)) return;
+    if (v.after(v.own, 1, 0) > 2) propose(v.g, v.at(1, 0), v.size() + 10);
+}
+
+bool atariBeside(const GameState& g, Point x);
+
+// The rules of the main loop for a stone of a two-liberty string.
+void twoLibertyStone(GameState& g, Point p) {
+    const bool mover = g.board[p] == g.choice.moverColour;
+    if (g.pointStatus[p] > 1) everyFrame(g, p, kTurns, extendBetweenGroups);
+    everyFrame(g, p, kTurns, firstLineHane);
+    firstFrame(g, p, kTurns, plainLiberty);
+    if (mover) everyFrame(g, p, kTurns, openLiberty);
+    everyFrame(g, p, kTurnsAndMirrors, secondLineUndercut);
+    everyFrame(g, p, kTurnsAndMirrors, blockDeadStone);
+    everyFrame(g, p, kTurnsAndMirrors, jumpTowardFriend);
+    everyFrame(g, p, kTurnsAndMirrors, pushBesideOwnStone);
+    if (g.stringSize[g.stringId[p]] == 1) everyFrame(g, p, kTurnsAndMirrors, linkTwoFriends);
+    if (g.pointStatus[p] >= -2 && !atariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, linkTwoAway);
+    if (p == g.moveList[g.moveCount] || g.pointStatus[p] >= -9) everyFrame(g, p, kTurns, stepOut);
+}
+
+// True when an orthogonal neighbour of x is a stone in atari.
+bool atariBeside(const GameState& g, Point x) {
+    for (int d : kNeighbourSteps)
+        if (g.board[x + d] > 0 && g.stringLiberties[x + d] == 1) return true;
+    return false;
+}
+
+// True when an orthogonal neighbour of x holds colour c.
+bool holdsBeside(const GameState& g, int c, Point x) { return !noNeighbourOfColour(g, c, x); }
+
+// Beside x, where b is short of liberties, an a string with three liberties whose other
+// two liberties each leave b one liberty and a two: the one of them a plays to capture.
+Point capturePointNear(GameState& g, int a, int b, Point x) {
+    if (g.board[x] != EMPTY || atariBeside(g, x)) return 0;
+    if (libertiesAfterPlay(g, a, x) != 2 || libertiesAfterPlay(g, b, x) != 1) return 0;
+    for (int d : kNeighbourSteps) {
+        const Point n = x + d;
+        if (g.board[n] != a || g.stringLiberties[n] != 3 || g.stringGroupDigit[g.stringId[n]] >= 8) continue;
+        Point r1 = 0, r2 = 0;
+        g.board[x] = 2;
+        const bool two = findTwoLiberties(g, n, r1, r2) != 0;
+        g.board[x] = EMPTY;
+        if (!two) continue;
+        auto shortForBoth = [&](Point r) {
+            return libertiesAfterPlay(g, b, r) == 1 && libertiesAfterPlay(g, a, r) == 2 && g.stringId[r] == 0;
+        };
+        if (shortForBoth(r1) && shortForBoth(r2)) return holdsBeside(g, b, r1) ? r1 : r2;
+    }
+    return 0;
+}
+
+// Second loop, dead strings: the mover attacks the opponent's dead string at a liberty;
+// for the mover's own dead string the answer is the capture nearby that saves it.
+void deadTwoLibertyString(GameState& g, Point s, int v) {
+    const int c = g.board[s], o = c ^ 4;
+    const bool theirs = c != g.choice.moverColour;
+    for (Point L : {g.twoLibertyFirst[v], g.twoLibertySecond[v]}) {
+        if (g.stringId[L] > 1497) return;
+        const Point t = capturePointNear(g, o, c, L);
+        if (t > 0) {
+            propose(g, theirs ? L : t, g.stringSize[v]);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void generateTwoLibertyRules(GameState& g, int otherColour, int moverColour) {
+    g.choice.otherColour = otherColour;
+    g.choice.moverColour = moverColour;
+    forEachListedStone(g, [&](Point p) {
+        if (g.stringLiberties[p] == 2) twoLibertyStone(g, p);
+    });
+    forEachStringOnce(g, [&](Point s, int v) {
+        if (g.stringLiberties[s] == 2 && g.pointStatus[s] < 0) deadTwoLibertyString(g, s, v);
+    });
+}
+
+}  // namespace tactics

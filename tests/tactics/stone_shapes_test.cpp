@@ -1,0 +1,549 @@
+// The shape rules around every stone and around two-liberty strings, each on a small
+// position in all eight orientations: the point proposed with its score, and a
+// near-miss position one stone away where the rule stays silent.
+
+#include <gtest/gtest.h>
+
+#include "engine/tactics/shape_rules.h"
+#include "shape_test_support.h"
+
+using namespace rules;
+using namespace shapetest;
+
+namespace {
+
+const Case kStoneCases[] = {
+    // Diagonal beside a white two-liberty stone with a white stone beyond the empty side.
+    {"diagonal atari shape", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . X . . . .
+        . . . . O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 5},
+    {"diagonal atari shape: white stone at the far corner", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . X . . . .
+        . . . . O X . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0},
+    // Black's stone splits three short white stones.
+    {"split short stones", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X X . . .
+        . . . O . O . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 3, {{4, 4, 1001}, {4, 6, 1001}, {5, 5, 1001}}},
+    {"split short stones: the lower stone has only three liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X X . . .
+        . . . O . O . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{4, 4, 1001}, {4, 6, 1001}, {5, 5, 1001}}},
+    {"step out between two stones", R"(
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 3, {{3, 4, 1001}, {3, 6, 1002}}},
+    {"step out between two stones: blocked two points ahead", R"(
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 4, 1001}, {3, 6, 1002}, {5, 5, 1001}}},
+    {"step between diagonal pairs", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 3, {{3, 4, 1001}, {4, 6, 1002}}},
+    {"step between diagonal pairs: a stone in the open space", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 4, 1001}, {4, 6, 1002}}},
+    // A third-line stone pressed from the side: black extends two points, white blocks.
+    {"third-line extension for the mover", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 6, 10, {{3, 3, 1001}, {3, 4, 1002}}},
+    {"third-line extension blocked by the opponent", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 5, 10, {{3, 3, 1001}, {3, 4, 1002}}},
+    {"third-line extension: the far side is taken", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 6, 0, {{3, 3, 1001}, {3, 4, 1002}, {3, 7, 1001}}},
+    // A short second-line string extends along the edge away from the white stone.
+    {"short string extends along the edge", R"(
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 1, {{2, 4, 1002}, {2, 3, 1001}, {3, 4, 1001}}},
+    {"short string: the extension gains nothing", R"(
+        . . . . . . . . .
+        . . O X . O . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 1002}, {2, 3, 1001}, {3, 4, 1001}, {2, 6, 1001}}},
+    // Black's stone at the 2-3 point against white's 2-2 stone: the 1-3 point inside.
+    {"corner 1-3 point against a 2-2 stone", R"(
+        . . . . . . . . .
+        . O X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 3, 2, {{2, 2, 1001}, {1, 3, 5000}}},
+    {"corner 1-3 point: the 1-2 point is taken", R"(
+        . O . . . . . . .
+        . O X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 3, 0, {{2, 2, 1001}, {1, 3, 5000}}},
+    // A second-line stone a knight's move from its own two-liberty stone: black links
+    // beside it, white cuts above (plus the short stone's own extension there, 1).
+    {"second-line knight link for the mover", R"(
+        . . . . O . . . .
+        . . . X . . . . .
+        . . . . . X O . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 2, {{2, 4, 1001}, {3, 6, 1001}, {1, 5, 1002}, {3, 7, 1002}}},
+    {"second-line knight cut for the opponent", R"(
+        . . . . O . . . .
+        . . . X . . . . .
+        . . . . . X O . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 5, 3, {{2, 4, 1001}, {3, 6, 1001}, {1, 5, 1002}, {3, 7, 1002}}},
+    {"second-line knight link: the far stone is not short", R"(
+        . . . . O . . . .
+        . . . X . . . . .
+        . . . . . X O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 1001}, {3, 6, 1001}, {1, 5, 1002}, {3, 7, 1002}}},
+    // A black second-line stone wedged between white stones over black's area: black
+    // hanes under a white stone, white takes the first-line point from both sides.
+    {"wedged second-line stone: the mover's hane", R"(
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . X . . . . . O .
+        X . . . . . . . O)", BLACK, 1, 4, 3, {{2, 5, 1001}, {2, 4, 1002}, {2, 6, 1003}, {1, 5, 5000}}},
+    {"wedged second-line stone: the opponent's first-line point", R"(
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . X . . . . . O .
+        X . . . . . . . O)", WHITE, 1, 5, 6, {{2, 5, 1001}, {2, 4, 1002}, {2, 6, 1003}, {1, 5, 5000}}},
+    {"wedged second-line stone outside an enclosed area", R"(
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . X . . . . . O .
+        X . . . . . . . O)", WHITE, 1, 5, 0, {{2, 5, 1001}, {2, 4, 1002}, {2, 6, 1003}, {1, 5, 3000}}},
+    // White's weak second-line stone reaches for its friend past black's stones on the
+    // second and first lines: black closes the gap at (2,4).
+    {"block a weak stone's second-line link", R"(
+        . . . . X . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 1, {{2, 5, 1001}, {2, 6, 1002}, {2, 3, 1003}, {2, 3, 21, Table::Priority}}},
+    {"block a second-line link of a settled stone", R"(
+        . . . . X . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 0, {{2, 5, 1001}, {2, 6, 1002}, {2, 3, 1003}}},
+    // Black's second-line pair approached from above and from the side: the hane at the
+    // head of white's stone.
+    {"second-line approach", R"(
+        . . . . . . . . .
+        . . X X . O . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 3, 2, {{2, 3, 1001}, {3, 4, 1002}, {2, 6, 1003}}},
+    {"second-line approach: the side stone is dead", R"(
+        . . . . . . . . .
+        . . X X . O . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 3, 0, {{2, 3, 1001}, {3, 4, 1002}, {2, 6, -13}}},
+    // A weak third-line stone runs along the third line away from a white stone.
+    {"weak third-line stone runs", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 3, {{3, 3, -2}, {3, 4, 1001}, {3, 4, 21, Table::Priority}}},
+    {"settled third-line stone does not run", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 0, {{3, 3, -2}, {3, 4, 1001}}},
+    // A weak second-line stone under a white third-line stone jumps toward its friend.
+    {"weak second-line jump for the mover", R"(
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . O . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 1, {{2, 3, 1001}, {3, 4, 1002}, {4, 6, 1003}, {2, 3, 21, Table::Priority}}},
+    {"weak second-line stone blocked by the opponent", R"(
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . O . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 2, 4, 1, {{2, 3, 1001}, {3, 4, 1002}, {4, 6, 1003}, {2, 3, 21, Table::Priority}}},
+    {"second-line jump: the friend is dead", R"(
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . O . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 3, 1001}, {3, 4, 1002}, {4, 6, -13}, {2, 3, 21, Table::Priority}}},
+    // The key point (mark 31) beside a weak group's stone.
+    {"weak group's key point", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 1, {{4, 7, 1001}, {5, 5, 1002}, {5, 5, 11, Table::Priority}, {5, 6, 31, Table::KeyMark}}},
+    {"weak group's key point next to a dead white stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 0, {{4, 7, -13}, {5, 5, 1002}, {5, 5, 11, Table::Priority}, {5, 6, 31, Table::KeyMark}}},
+    // The mover's weak third-line stone, a white stone three points ahead: a knight's move
+    // away from it, sideways toward the centre.
+    {"weak stone runs from an approach", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 1, {{7, 3, 1001}, {4, 3, 1002}, {4, 3, 21, Table::Priority}}},
+    {"settled stone does not run from an approach", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 0, {{7, 3, 1001}, {4, 3, 1002}}},
+    // Black steps between white's stone beside it and white's short stone diagonally
+    // ahead, both of groups worth reading (smallGroupDone): size + 2, on top of the 3 of
+    // the step between white's diagonal pairs.
+    {"wedge between two white stones", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X O . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 7,
+     {{4, 6, 1001}, {5, 4, 1002}, {4, 6, 1, Table::Done}, {5, 4, 1, Table::Done}}},
+    {"wedge between two white stones not worth reading", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X O . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 3, {{4, 6, 1001}, {5, 4, 1002}, {4, 6, 1, Table::Done}}},
+    // Black's unsettled corner group around the 2-2 point takes the dead white stone on
+    // the first line (its last liberty) to make the corner eye.
+    {"corner eye capture", R"(
+        . X O . . . . . .
+        X X X . . . . . .
+        . O O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 4,
+     {{2, 2, 2101}, {1, 3, -13}, {3, 2, 1001}, {2, 2, 4, Table::Digit}, {1, 1, 5000}}},
+    {"corner eye capture: the group is settled", R"(
+        . X O . . . . . .
+        X X X . . . . . .
+        . O O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 0,
+     {{2, 2, 2101}, {1, 3, -13}, {3, 2, 1001}, {2, 2, 5, Table::Digit}, {1, 1, 5000}}},
+    // White's stone below black's (3,5) threatens to wedge in at (4,5) and leave black's
+    // diagonal stone (4,6) short of liberties and caught: (4,5) with the group's size.
+    {"protect a diagonal friend", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . X O . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 2, {{3, 5, 1001}, {5, 5, 1002}, {4, 7, 1003}}},
+    {"protect a diagonal friend that has four liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . X . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 5, 1001}, {5, 5, 1002}}},
+    // Black's short stones: once white ataris (7,7) and black extends, white's atari at
+    // (4,3) captures (3,3) in a ladder. White, to move, gets the ladder point (size of
+    // (7,7) + 2, on top of the 1 of the short stone's own extension there). Not between
+    // strings of two groups.
+    {"ladder threat around two short strings", R"(
+        . . . . . . . . .
+        . . O O . . . . .
+        . O X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . X O .
+        . . . . . . O . .
+        . . . . . . . . .)", WHITE, 4, 3, 4, {{3, 3, 1001}, {7, 7, 1001}}},
+    {"ladder threat around two short strings of different groups", R"(
+        . . . . . . . . .
+        . . O O . . . . .
+        . O X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . X O .
+        . . . . . . O . .
+        . . . . . . . . .)", WHITE, 4, 3, 1, {{3, 3, 1001}, {7, 7, 1002}}},
+};
+
+}  // namespace
+
+TEST(StoneShapes, EachRuleProposesItsPointInEveryOrientation) {
+    for (const Case& k : kStoneCases) expectInEveryOrientation(k, tactics::generateStoneShapes);
+}
+
+TEST(StoneShapes, EmptyBoardProposesNothing) {
+    auto g = fixture::newGame();
+    choicetest::prepare(*g, mapPicture(0, std::string(81, '.')).c_str(), BLACK);
+    tactics::generateStoneShapes(*g, WHITE, BLACK);
+    EXPECT_EQ(g->choice.candidateCount, 0);
+}
+
+// Two unsettled strings side by side with four liberties each: the mover takes a liberty
+// of the white string; not when the white group has settled (life digit 5).
+TEST(StoneShapes, RaceBetweenUnsettledStringsTakesALibertyOfTheOther) {
+    const char* picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O . . . .
+        . . . X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (int digit : {1, 5}) {
+        const Case k{"race", picture, BLACK, 3, 4, digit == 1 ? 3 : 0,
+                     {{4, 4, 2101}, {5, 4, 2102}, {4, 4, digit, Table::Digit}, {5, 4, 1, Table::Digit}}};
+        std::string list;
+        EXPECT_EQ(scoreUnder(k, 0, tactics::generateStoneShapes, &list), k.score) << "digit " << digit << ": " << list;
+    }
+}
+
+// Black's two-liberty stone at (3,3) is caught in a ladder by white's atari at (4,3);
+// stones placed far away do not change that. A string of another status, or trial
+// points on its liberties, are not read.
+TEST(StoneShapes, LadderThreatPointFindsTheAtariThatCaptures) {
+    auto g = fixture::newGame();
+    choicetest::prepare(*g, R"(
+        . . . . . . . . .
+        . . O O . . . . .
+        . O X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE);
+    const Point s = fixture::at(3, 3);
+    setStringStatus(*g, g->stringId[s], 1001);
+    const std::string before = fixture::boardText(*g);
+    const Point far1 = fixture::at(8, 2), far2 = fixture::at(8, 1);
+    EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, far1, far2, 1001, 0), fixture::at(4, 3));
+    EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, far1, far2, 1002, 0), 0);
+    EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, fixture::at(3, 4), far2, 1001, 0), 0);
+    EXPECT_EQ(tactics::ladderThreatPoint(*g, BLACK, WHITE, far1, far2, 1001, g->stringId[s]), 0);
+    EXPECT_EQ(fixture::boardText(*g), before);
+}
+
+// Two strings both judged dead lie side by side: the mover takes the liberty where the
+// white string would gain most (the end of its line), with both strings' sizes as the
+// score; nothing when the white string is only in danger.
+TEST(StoneShapes, DeadStringsRaceAtTheOtherStringsBestLiberty) {
+    const char* picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (int white : {-16, -2}) {
+        const Case k{"dead race", picture, BLACK, 5, 3, white == -16 ? 4 : 0, {{4, 4, -16}, {5, 4, white}}};
+        std::string list;
+        EXPECT_EQ(scoreUnder(k, 0, tactics::generateStoneShapes, &list), k.score) << "white " << white << ": " << list;
+    }
+}

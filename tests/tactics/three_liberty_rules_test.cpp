@@ -1,0 +1,162 @@
+// The shape rules for strings with three liberties on small positions in all eight
+// orientations: the point proposed with its score, and a near-miss that stays silent.
+
+#include <gtest/gtest.h>
+
+#include "engine/tactics/shape_rules.h"
+#include "shape_test_support.h"
+
+using namespace rules;
+using namespace shapetest;
+
+namespace {
+
+const Case kThreeLibertyCases[] = {
+    // Black's knight's move from (3,4) to (5,5) with a strong white stone at (3,6): black
+    // links at (4,5), white cuts at (4,4).
+    {"knight's-move link for the mover", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O . . . . . X .
+        . . . . . . . . .)", BLACK, 4, 5, 5},
+    {"knight's-move cut for the opponent", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O . . . . . X .
+        . . . . . . . . .)", WHITE, 4, 4, 5},
+    {"knight's-move link: the white stone is short of liberties", R"(
+        . . . . . . . . .
+        . . . . . X . . .
+        . . O X . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O . . . . . X .
+        . . . . . . . . .)", BLACK, 4, 5, 0},
+    // Two black stones on a diagonal extend along it into open space.
+    {"diagonal pair extends", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 3},
+    {"diagonal pair: the second stone has four liberties", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0},
+    // The point between two black three-liberty stones of an unsettled group, a strong
+    // white string beyond and a white stone pressing from above.
+    {"point between two three-liberty stones", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . X . O . . .
+        . . . . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 3, {{4, 4, 1001}, {5, 6, 1002}, {4, 5, 2, Table::Digit}, {6, 5, 2, Table::Digit}}},
+    {"point between two three-liberty stones of a settled group", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . X . O . . .
+        . . . . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 0, {{4, 4, 1001}, {5, 6, 1002}, {4, 5, 5, Table::Digit}, {6, 5, 5, Table::Digit}}},
+    // Black's stone beside white's (4,6), with its own three-liberty stone behind and a
+    // living stone ahead: (5,6) stays safe even after white takes (6,6).
+    {"side step that survives the reply", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . O . . .
+        . . . O X . . . .
+        . . . . . . X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 3, {{6, 7, 1001}, {4, 6, 1002}, {5, 4, 1003}}},
+    {"side step: the stone ahead is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . O . . .
+        . . . O X . . . .
+        . . . . . . X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 0, {{6, 7, -13}, {4, 6, 1002}, {5, 4, 1003}}},
+    // White blocks two points below black's stone and stands strong on the diagonal:
+    // black hanes on the other diagonal, keeping a way out above.
+    {"hane away from the strong stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X O . . .
+        . . . . . O . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 6},
+    {"hane away from the strong stone: a white stone touches the hane point", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X O . . .
+        . . O . . O . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0},
+    // White's push at (5,5) and black's hane at (5,6) still leave black's (4,5) in a
+    // ladder: the push point matters to both sides.
+    {"push before the hane", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . O . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 1},
+    {"push before the hane: white already stands two points ahead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . O . . . . .
+        . . . . O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 0},
+};
+
+}  // namespace
+
+TEST(ThreeLibertyRules, EachRuleProposesItsPointInEveryOrientation) {
+    for (const Case& k : kThreeLibertyCases) expectInEveryOrientation(k, tactics::generateThreeLibertyRules);
+}

@@ -1,0 +1,312 @@
+// The shape rules for strings with two liberties, each on a small position and a
+// near-miss where the rule stays silent, in all eight orientations. The first free
+// liberty of a two-liberty string is also proposed (in the fixed neighbour order, so
+// which liberty that is depends on the orientation), so each pair is checked by the
+// difference the rule makes, and by the whole score in the first orientation.
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "engine/tactics/shape_rules.h"
+#include "shape_test_support.h"
+
+using namespace rules;
+using namespace shapetest;
+
+namespace {
+
+// Consecutive entries: the position where the rule fires, then its near-miss.
+const Case kTwoLibertyPairs[] = {
+    // Black's two-liberty stone extends between white stones of two groups (3) and
+    // steps out between the white stones above and below it (size + 10).
+    {"extend between two groups", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 4, 14, {{3, 5, 1001}, {5, 5, 1002}, {4, 5, 1003}}},
+    {"extend between two groups: both white stones in one group", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 4, 11, {{3, 5, 1001}, {5, 5, 1001}, {4, 5, 1003}}},
+    // A lone second-line stone next to a white stone, backed by black stones: the hane
+    // on the first line below it (8; 3 without the backing stones), plus the plain
+    // liberty (1). Nothing when the white stone is itself in danger.
+    {"first-line hane under a lone stone", R"(
+        . . . . . . . . .
+        . . X . X O . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 5, 9, {{2, 6, 1001}, {3, 5, 1001}}},
+    {"first-line hane under a lone stone: the white stone beside is in danger", R"(
+        . . . . . . . . .
+        . . X . X O . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 5, 1, {{2, 6, -2}, {3, 5, 1001}}},
+    {"first-line hane without the backing stones scores 3", R"(
+        . . . . . . . . .
+        . . . . X O . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 5, 4, {{2, 6, 1001}, {3, 5, 1001}}},
+    {"first-line hane without backing: the white stone beside is in danger", R"(
+        . . . . . . . . .
+        . . . . X O . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 5, 1, {{2, 6, -2}, {3, 5, 1001}}},
+    // Black between two white stones steps out where it gains liberties.
+    {"step out between two stones", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 5, 11},
+    {"step out between two stones: black's stone is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 5, 0, {{4, 5, -12}}},
+    // Black's second-line stone beside a white stone that black's stone beyond holds:
+    // black hanes under the white stone (3), white blocks under black's stone. The white
+    // stone, itself short of liberties between two black stones, steps out there (11).
+    {"second-line undercut for the mover", R"(
+        . . . . . . . . .
+        . . X O X . O . .
+        . . . . O O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 14, {{2, 4, 1001}, {3, 5, 1002}, {2, 7, 1002}}},
+    {"second-line undercut: black's other liberty is not short", R"(
+        . . . . . . . . .
+        . . X O X . . . .
+        . . . . O O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 11, {{2, 4, 1001}, {3, 5, 1002}}},
+    {"second-line undercut answered by the opponent", R"(
+        . . . . . . . . .
+        . . X O X . O . .
+        . . . . O O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 1, 5, 7, {{2, 4, 1001}, {3, 5, 1002}, {2, 7, 1002}}},
+    {"second-line undercut: black's other liberty is not short", R"(
+        . . . . . . . . .
+        . . X O X . . . .
+        . . . . O O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 1, 5, 4, {{2, 4, 1001}, {3, 5, 1002}}},
+    // White's dead third-line stone: black blocks its way to the edge (10), plus the
+    // plain liberty (1).
+    {"block a dead third-line stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 11, {{3, 5, -12}, {3, 6, 1001}, {4, 5, 1001}}},
+    {"block a third-line stone that is only in danger", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 1, {{3, 5, -2}, {3, 6, 1001}, {4, 5, 1001}}},
+    // Black's short stone jumps toward its own stone past white's diagonal stone (3).
+    {"jump toward a friend", R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 7, {{6, 5, 1001}, {4, 6, 1002}}},
+    {"jump toward a friend: the friend is dead", R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 4, {{6, 5, -13}, {4, 6, 1002}}},
+    // Black's short stone beside its diagonal stone with white on both sides: the mover
+    // takes the other diagonal (5).
+    {"push beside an own stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . X . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 5, {{4, 4, 1001}, {6, 6, 1002}}},
+    {"push beside an own stone: both white stones in danger", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . X . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0, {{4, 4, -2}, {6, 6, -2}}},
+    // The opponent answers the same shape on the point ahead (5).
+    {"push beside an own stone, the opponent's point", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . X . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 6, {{4, 4, 1001}, {6, 6, 1002}}},
+    {"push beside an own stone, the opponent's point: both white stones in danger", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . X . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 1, {{4, 4, -2}, {6, 6, -2}}},
+    // A lone short stone between two black strings and white living stones keeps them
+    // linked by stepping ahead (2).
+    {"link two friends", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O X O . .
+        . . . O X . X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 4, {{4, 4, 1001}, {3, 7, 1002}}},
+    {"link two friends: the far white stone is not alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O X O . .
+        . . . O X . X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 2, {{4, 4, 1001}, {3, 7, -2}}},
+    // A short stone links to its own living stone two points away (3).
+    {"link to a stone two points away", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 5, {{6, 5, 1001}}},
+    {"link to a stone two points away: that stone is not settled", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 2, {{6, 5, 1}}},
+};
+
+}  // namespace
+
+TEST(TwoLibertyRules, EachRuleAddsItsScoreInEveryOrientation) {
+    const auto generate = tactics::generateTwoLibertyRules;
+    for (std::size_t i = 0; i + 1 < std::size(kTwoLibertyPairs); i += 2) {
+        const Case& hit = kTwoLibertyPairs[i];
+        const Case& miss = kTwoLibertyPairs[i + 1];
+        std::string list, missList;
+        EXPECT_EQ(scoreUnder(hit, 0, generate, &list), hit.score) << hit.name << ": " << list;
+        EXPECT_EQ(scoreUnder(miss, 0, generate, &missList), miss.score) << miss.name << ": " << missList;
+        for (int t = 1; t < 8; ++t)
+            EXPECT_EQ(scoreUnder(hit, t, generate, &list) - scoreUnder(miss, t, generate, &missList),
+                      hit.score - miss.score)
+                << hit.name << ", symmetry " << t << ": " << list << "/ " << missList;
+    }
+}
+
+TEST(TwoLibertyRules, NoTwoLibertyStringsProposeNothing) {
+    auto g = fixture::newGame();
+    choicetest::prepare(*g, R"(
+        . . . . . . . . .
+        . . X . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . O . . . X . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK);
+    tactics::generateTwoLibertyRules(*g, WHITE, BLACK);
+    EXPECT_EQ(g->choice.candidateCount, 0);
+}
