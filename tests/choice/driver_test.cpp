@@ -27,17 +27,17 @@ struct Driver : ::testing::Test {
     }
 };
 
-// Both sides have sealed their areas; only dame-free, fully enclosed points are left.
+// Both sides have sealed their areas and black leads; only fully enclosed points are left.
 constexpr const char* kFinished = R"(
-    . X O . . . . . .
-    X X O . . . . . .
-    . X O . . . . . .
-    X X O . . . . . .
-    . X O . . . . . .
-    X X O . . . . . .
-    . X O . . . . . .
-    X X O . . . . . .
-    . X O . . . . . .)";
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .)";
 
 }  // namespace
 
@@ -77,7 +77,7 @@ TEST_F(Driver, CorruptedSearchBoundIsReportedByTheRestoreCheck) {
     g->computerIsBlack = 1;
     markComputerPoints(*g, WHITE, BLACK);
     g->searchBounds[3] = 7;  // a bound the level-2 search never resets
-    tactics::propose(*g, at(5, 5), 2);
+    tactics::propose(*g, at(5, 8), 2);
     EXPECT_EQ(choice::chooseComputerMove(*g, WHITE, BLACK), 0);
     EXPECT_EQ(screen.text("Label20"), "tansaku err !");
     EXPECT_EQ(screen.text("Label19"), "0 0 0");
@@ -113,7 +113,7 @@ TEST_F(Driver, ComputerPassesAfterTheHumanPassWhenNothingIsLeftAndTheGameEnds) {
 }
 
 TEST_F(Driver, ComputerPassesSilentlyAfterAStone) {
-    fixture::setupBoard(*g, kFinished, BLACK, at(9, 3));
+    fixture::setupBoard(*g, kFinished, BLACK, at(9, 6));
     g->computerIsBlack = 1;
     ASSERT_EQ(choice::computerMove(*g), 0);
     EXPECT_EQ(g->endPhase, 0);

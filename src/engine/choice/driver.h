@@ -14,12 +14,17 @@ using rules::Point;
 enum StageCode : int {
     kStageOpening = 0,
     kStageArea = 1,
+    kStageBoundary = 7,
     kStageEdge1 = 8,
     kStageEdge2 = 11,
     kStageBand3 = 12,
     kStageBand4 = 13,
+    kStageTerritory = 14,
     kStageEdge3 = 15,
+    kStageCleanup = 16,
     kStageEndgame = 17,
+    kStageInvasion = 71,
+    kStageKoThreat = 72,
 };
 
 // Chooses the move of moverColour m against otherColour o. Returns 1 with the point in

@@ -1,0 +1,151 @@
+#include "engine/choice/tactical_shapes.h"
+
+#include "rules/strings.h"
+
+namespace choice {
+
+using namespace rules;
+
+namespace {
+
+bool isFree(const GameState& g, Point x) { return g.stringId[x] == 0; }
+int status(const GameState& g, Point x) { return g.pointStatus[x]; }
+int libs(const GameState& g, Point x) { return g.stringLiberties[x]; }
+
+constexpr int across(int d) { return d == 21 || d == -21 ? 1 : 21; }
+
+// Calls visit(i) for each stone of colour c from the last move back, until it returns > 0.
+template <typename Visit>
+Point walkColour(const GameState& g, int c, const Visit& visit) {
+    for (int k = g.moveCount; k >= 1; --k) {
+        const Point i = g.moveList[k];
+        if (i <= 0 || g.board[i] != c) continue;
+        if (Point p = visit(i)) return p;
+    }
+    return 0;
+}
+
+// Rule 1, for the other's stones on i + W and i - W: the mover's stone i in atari between
+// them breaks out by the diagonal atari on a two-liberty holder, cutting it off from the
+// other's two-liberty stone beside i.
+Point ataryBetweenHolders(const GameState& g, int o, int m, Point i, int W) {
+    if (g.board[i + W] != o || g.board[i - W] != o) return 0;
+    auto strongMover = [&](Point x) { return g.board[x] == m && libs(g, x) > 1; };
+    const int H = across(W);
+    for (int h : {-H, H}) {
+        if (g.board[i + h] != o || libs(g, i + h) != 2 || !isFree(g, i + 2 * h)) continue;
+        for (int w : {W, -W}) {
+            const Point D = i + w + h;
+            if (libs(g, i + w) == 2 && isFree(g, D) && strongMover(i - w + h) && strongMover(i + 2 * w)) return D;
+        }
+    }
+    return 0;
+}
+
+// Rule 1: a mover's stone in atari between two other's stones.
+Point moverStoneBetween(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (libs(g, i) != 1) return 0;
+        if (Point p = ataryBetweenHolders(g, o, m, i, 21)) return p;
+        return ataryBetweenHolders(g, o, m, i, 1);
+    });
+}
+
+// Rule 2: the diagonal D of an other's stone i between two mover's stones, where the
+// other's two-liberty string beyond D would link up through it.
+Point blockDiagonalLink(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) <= 1) return 0;
+        for (int v : {-21, 21})
+            for (int h : {-1, 1}) {
+                const Point D = i + v + h, a = i + v, b = i + h;
+                if (!isFree(g, D) || g.board[a] != m || g.board[b] != m || libs(g, a) <= 1 || libs(g, b) <= 1) continue;
+                auto weakPartner = [&](Point x) { return g.board[x] == o && libs(g, x) == 2 && status(g, x) > 0; };
+                if (!weakPartner(D + v) && !weakPartner(D + h)) continue;
+                if (g.stringGroupDigit[g.stringId[a]] >= 4 && g.stringGroupDigit[g.stringId[b]] >= 4) continue;
+                if (libertiesAfterPlay(g, o, D) > 1) return D;
+            }
+        return 0;
+    });
+}
+
+// A single stone on a corner 2-2 point with both points towards the edges empty.
+bool looseTwoTwoStone(const GameState& g, Point i) {
+    struct Corner {
+        Point p, a, b;
+    };
+    constexpr Corner kCorners[4] = {{154, 133, 153}, {160, 139, 161}, {280, 279, 301}, {286, 287, 307}};
+    if (g.stringSize[g.stringId[i]] != 1) return false;
+    for (const Corner& c : kCorners)
+        if (i == c.p && g.board[c.a] == EMPTY && g.board[c.b] == EMPTY) return true;
+    return false;
+}
+
+// Rule 3 along one line: block the other's two-liberty stone i on the second line at
+// i + h, with e the step towards the edge (0 when i is not on a second line).
+Point blockCrawl(GameState& g, int o, Point i, int h, int e) {
+    const Point x = i + h;
+    if (e == 0 || !isFree(g, x) || status(g, x) >= 4000) return 0;
+    if (g.board[i + e + h] != EMPTY || (g.board[i - e] == o && g.board[i - e + h] != EMPTY)) return 0;
+    return libertiesAfterPlay(g, o, x) > 1 ? x : 0;
+}
+
+// The step towards the nearer edge for a second-line value `line`, else 0.
+int secondLineEdge(const GameState& g, int line, int step) {
+    if (line == g.coord2) return -step;
+    if (line == g.coord8) return step;
+    return 0;
+}
+
+// Rule 3: stop a two-liberty string crawling on the second line.
+Point stopSecondLineCrawl(GameState& g, int o) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0 || looseTwoTwoStone(g, i)) return 0;
+        if (libs(g, i + 21) > 1 || libs(g, i - 21) > 1) {
+            const int e = secondLineEdge(g, g.rowOf[i], 21);
+            for (int h : {1, -1})
+                if (Point p = blockCrawl(g, o, i, h, e)) return p;
+        }
+        if (libs(g, i + 1) > 1 || libs(g, i - 1) > 1) {
+            const int e = secondLineEdge(g, g.colOf[i], 1);
+            for (int h : {21, -21})
+                if (Point p = blockCrawl(g, o, i, h, e)) return p;
+        }
+        return 0;
+    });
+}
+
+// Rule 4: the hane under the other's two-liberty third-line stone i, towards the edge e,
+// where the mover's stone beside i and the other's stone diagonal make the shape.
+Point thirdLineHane(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0) return 0;
+        const int edges[4][2] = {{g.rowOf[i], -21}, {g.rowOf[i], 21}, {g.colOf[i], -1}, {g.colOf[i], 1}};
+        for (auto [line, e] : edges) {
+            const int third = e < 0 ? g.coord3 : g.coord7;
+            if (line != third || !isFree(g, i + e)) continue;
+            const int a = across(e);
+            for (int h : {a, -a})
+                if (g.board[i - h] == EMPTY && g.board[i + e + h] == EMPTY && g.board[i + h] == m &&
+                    status(g, i + h) > 0 && g.board[i + e - h] == o)
+                    return i + e;
+        }
+        return 0;
+    });
+}
+
+}  // namespace
+
+Point proposeTacticalShape(GameState& g, int o, int m) {
+    int& no = g.choice.shapeRuleNo;
+    no = 1;
+    if (Point p = moverStoneBetween(g, o, m)) return p;
+    no = 2;
+    if (Point p = blockDiagonalLink(g, o, m)) return p;
+    no = 3;
+    if (Point p = stopSecondLineCrawl(g, o)) return p;
+    no = 4;
+    return thirdLineHane(g, o, m);
+}
+
+}  // namespace choice

@@ -1,0 +1,91 @@
+// The driver's rule lists for boundaries and for keeping the lead: each shape gives its
+// point, a near miss stays silent. Stones get status 20, empty points 3000 (nobody's),
+// then the listed points get the listed codes, so each case shows the rule itself.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/choice/boundary_rules.h"
+#include "engine/choice/territory_rules.h"
+#include "engine/tactics/reading.h"
+#include "support/board_fixture.h"
+
+using namespace rules;
+using fixture::at;
+
+namespace {
+
+enum class List { Boundary, Territory };
+
+struct RuleCase {
+    const char* name;
+    List list;
+    const char* picture;
+    Point lastMove;
+    int margin;  // the computer's assessed margin (the computer is black)
+    std::vector<std::pair<Point, int>> statuses;
+    Point expected;
+    int rule;  // the rule that fires, or with no expected point the rule that must stay silent
+};
+
+// White (1,3) cut in and ataried black (1,2); it is in atari itself at (1,4).
+constexpr const char* kIntruder = R"(
+    . X O . . . . . .
+    . O X . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's third-line stone (3,4) with white's stone two along at (3,6).
+constexpr const char* kThirdLine = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . X . O . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+const RuleCase kCases[] = {
+    {"AheadTheIntruderInAtariIsCaptured", List::Territory, kIntruder, at(1, 3), 10, {{at(1, 4), 5000}}, at(1, 4), 1},
+    {"CloseGameLeavesTheLeadRuleOut", List::Territory, kIntruder, at(1, 3), 3, {{at(1, 4), 5000}}, 0, 1},
+    {"IntruderWhoseLibertyIsNotOurAreaIsLeft", List::Territory, kIntruder, at(1, 3), 10, {}, 0, 1},
+    {"ThirdLineStoneSlidesBetweenSettledPoints", List::Boundary, kThirdLine, 0, 0,
+     {{at(2, 3), 4000}, {at(2, 7), 4000}}, at(2, 5), 1},
+    {"SlideWithoutSettledAreaBeyondIsLeft", List::Boundary, kThirdLine, 0, 0, {{at(2, 3), 4000}}, 0, 1},
+};
+
+class RuleList : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleList, FirstRuleThatFitsGivesThePoint) {
+    const RuleCase& c = GetParam();
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, c.picture, BLACK, c.lastMove);
+    g->computerIsBlack = 1;
+    g->assessedMargin = c.margin;
+    tactics::perStringFacts(*g);
+    for (Point p = 0; p < kGridCells; ++p)
+        if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
+    for (auto [p, s] : c.statuses) g->pointStatus[p] = s;
+    const Point p = c.list == List::Boundary ? choice::proposeBoundaryMove(*g, WHITE, BLACK)
+                                             : choice::proposeTerritoryMove(*g, WHITE, BLACK);
+    if (c.expected != 0) {
+        EXPECT_EQ(p, c.expected);
+        EXPECT_EQ(g->choice.traceRuleNo, c.rule);
+    } else {
+        EXPECT_TRUE(p == 0 || g->choice.traceRuleNo != c.rule) << "rule " << c.rule << " fired at " << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RuleList, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The tactical shape rules of the selector's last stage: each rule's shape gives its
+// point, and a near miss leaves the rule silent. Stones get status 20 and empty points
+// 3000 (nobody's area) so that each case shows the shape, not the analysis.
+
+#include <gtest/gtest.h>
+
+#include "engine/choice/tactical_shapes.h"
+#include "support/board_fixture.h"
+
+using namespace rules;
+using fixture::at;
+
+namespace {
+
+struct ShapeCase {
+    const char* name;
+    const char* picture;
+    Point expected;  // 0: the rule must stay silent
+    int rule;
+};
+
+const ShapeCase kCases[] = {
+    // Black (4,4) in atari between white stones: (5,3) ataris both two-liberty holders.
+    {"StoneInAtariBreaksOutWithADoubleAtari", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X O . . . . .
+        . . O X . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(5, 3), 1},
+    // Without black's stone below, white (5,4) escapes after the atari: no double atari.
+    {"StoneInAtariWithoutSupportStaysPut", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X O . . . . .
+        . . O X . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 1},
+    // White (5,5) would link to its two-liberty stone (3,4) through (4,4): black cuts there.
+    {"DiagonalLinkToAWeakStoneIsCut", R"(
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . O X . . . .
+        . . . . X . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(4, 4), 2},
+    // The same link to a stone with four liberties is nothing to cut.
+    {"DiagonalLinkToAStrongStoneIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . . X . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 2},
+    // White's two-liberty stone (2,3) crawls on the second line: block it at (2,2).
+    {"SecondLineCrawlIsBlocked", R"(
+        . . . . . . . . .
+        . . O X . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(2, 2), 3},
+    // A lone stone on the 2-2 point with both edge points open is a corner shape, not a crawl.
+    {"LooseTwoTwoStoneIsNotACrawl", R"(
+        . . . . . . . . .
+        . O X . . . . . .
+        . X . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 3},
+    // White's two-liberty third-line stone (3,5): the hane (2,5) under it ataris it.
+    {"HaneUnderAThirdLineStone", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . . O X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(2, 5), 4},
+    // Without white's stone diagonally in front the hane has no purpose.
+    {"HaneWithoutTheDiagonalStoneIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 4},
+};
+
+class TacticalShape : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(TacticalShape, RuleGivesItsPointOrStaysSilent) {
+    const ShapeCase& c = GetParam();
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, c.picture, BLACK);
+    for (Point p = 0; p < kGridCells; ++p)
+        if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
+    const Point p = choice::proposeTacticalShape(*g, WHITE, BLACK);
+    if (c.expected != 0) {
+        EXPECT_EQ(p, c.expected);
+        EXPECT_EQ(g->choice.shapeRuleNo, c.rule);
+    } else {
+        EXPECT_TRUE(p == 0 || g->choice.shapeRuleNo != c.rule) << "rule " << c.rule << " fired at " << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TacticalShape, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
