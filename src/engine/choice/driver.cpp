@@ -74,7 +74,8 @@ bool lastMoveBesideKo(const GameState& g) {
     return false;
 }
 
-// The driver's stages after the selector found nothing or carried its move over.
+}  // namespace
+
 int laterStages(GameState& g, int o, int m) {
     if (patternStage(g, matchOffsetPatterns(g, analysis::kMidway1, Placement::Edge, BodyTest::Guarded), kStageEdge1))
         return 1;
@@ -100,6 +101,8 @@ int laterStages(GameState& g, int o, int m) {
     }
     return 0;
 }
+
+namespace {
 
 // The stage's label in the trace and whether the record or rule number follows it.
 bool stageLabel(int code, std::string& label) {
