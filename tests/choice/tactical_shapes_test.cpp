@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/choice/tactical_shapes.h"
 #include "support/board_fixture.h"
 
@@ -17,7 +20,21 @@ struct ShapeCase {
     const char* picture;
     Point expected;  // 0: the rule must stay silent
     int rule;
+    std::vector<std::pair<Point, int>> statuses = {};  // then these points get these statuses
 };
+
+// White's two-stone string (2,2)-(2,3) crawls on the second line; its liberties are
+// (2,4) ahead and (1,3) on the first line under it.
+constexpr const char* kSecondLineString = R"(
+    . X . X . . . . .
+    X O O . . . . . .
+    . X X . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
 
 const ShapeCase kCases[] = {
     // Black (4,4) in atari between white stones: (5,3) ataris both two-liberty holders.
@@ -108,6 +125,55 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 4},
+    // Black's settled first line under white's crawling string: block in front at (2,4).
+    {"SecondLineStringOverTerritoryIsBlocked", kSecondLineString, at(2, 4), 7, {{at(1, 3), 5000}}},
+    // The same string over open ground is left to the later rules (the escape-less atari).
+    {"SecondLineStringOverOpenGroundIsLeft", kSecondLineString, 0, 7},
+    // White's first-line stone (1,3): the atari at (2,3) leaves its escape at (1,4) one liberty.
+    {"AtariWhoseEscapeGainsNothing", R"(
+        . X O . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(2, 3), 40},
+    // Without black (2,4) the stone runs out along the edge after either atari.
+    {"AtariWithAnEscapeIsLeft", R"(
+        . X O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 40},
+    // White's fourth-line stone (4,5) between black stones: atari from the centre at (5,5)
+    // so that it runs to the third line.
+    {"FourthLineStoneIsAtariedFromTheCentre", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(5, 5), 52},
+    // The same shape on the third line is not this rule's business.
+    {"ThirdLineStoneIsNotAFourthLineAtari", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 52},
 };
 
 class TacticalShape : public ::testing::TestWithParam<ShapeCase> {};
@@ -118,6 +184,7 @@ TEST_P(TacticalShape, RuleGivesItsPointOrStaysSilent) {
     fixture::setupBoard(*g, c.picture, BLACK);
     for (Point p = 0; p < kGridCells; ++p)
         if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
+    for (auto [q, s] : c.statuses) g->pointStatus[q] = s;
     const Point p = choice::proposeTacticalShape(*g, WHITE, BLACK);
     if (c.expected != 0) {
         EXPECT_EQ(p, c.expected);

@@ -1,18 +1,17 @@
 #include "engine/choice/boundary_rules.h"
 
 #include "engine/analysis/frames.h"
+#include "engine/choice/rule_cells.h"
+#include "engine/tactics/reading.h"
 #include "rules/strings.h"
 
 namespace choice {
 
 using namespace rules;
+using namespace cells;
 using analysis::EdgeFrame;
 
 namespace {
-
-bool isFree(const GameState& g, Point x) { return g.stringId[x] == 0; }
-int status(const GameState& g, Point x) { return g.pointStatus[x]; }
-bool settled(const GameState& g, Point x) { return g.pointStatus[x] > 3900; }
 
 // The four edges of the third-line slide, in the order tried: the top and bottom edges
 // (step toward the edge -21, +21, along +1), then the left and right (-1, +1, along +21).
@@ -45,6 +44,46 @@ Point slideFromThirdLine(GameState& g, int o, int m) {
     return 0;
 }
 
+// A corner seen from one of its two edges: the point `along` points from the corner
+// along that edge and on line `line` counted from it (the 1-1 point is (1, 1)).
+struct CornerView {
+    EdgeFrame f;
+    Point cell(int along, int line) const {
+        const Point corner = 21 * 10 + 10 + 4 * f.f + 4 * f.r;  // the 1-1 point on this corner
+        return corner - (along - 1) * f.r - (line - 1) * f.f;
+    }
+};
+
+// Rule 26: the other's hane on the first line at the 4-1 point against the mover's
+// second-line stones on the 2-2 and 3-2 points: block it at the 3-1 point, before the
+// push to 3-1 and 2-1 takes the corner away.
+Point blockCornerHane(GameState& g, int o, int m) {
+    for (const EdgeFrame& f : analysis::kEightFrames) {
+        const CornerView v{f};
+        if (!liveStone(g, m, v.cell(2, 2)) || !liveStone(g, m, v.cell(3, 2)) || !liveStone(g, o, v.cell(4, 1))) continue;
+        bool open = true;
+        for (Point x : {v.cell(1, 1), v.cell(2, 1), v.cell(3, 1), v.cell(1, 2)}) open &= g.board[x] == EMPTY;
+        const Point block = v.cell(3, 1);
+        if (open && isFree(g, block) && libertiesAfterPlay(g, m, block) > 1) return block;
+    }
+    return 0;
+}
+
+// Rule 11: the mover's two-liberty string that the other's atari on one liberty would
+// capture: extend at the liberty that gives more liberties (at least three), when that
+// stone cannot be taken.
+Point saveTwoLibertyString(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0) return 0;
+        auto [L1, L2] = twoLiberties(g, i);
+        const bool danger = tactics::tryAfterReply(g, m, o, L1, L2) || tactics::tryAfterReply(g, m, o, L2, L1);
+        if (!danger) return 0;
+        if (libertiesAfterPlay(g, m, L2) > libertiesAfterPlay(g, m, L1)) std::swap(L1, L2);
+        if (!isFree(g, L1) || libertiesAfterPlay(g, m, L1) <= 2) return 0;
+        return tactics::tryMove(g, m, o, g.moveCount, L1) ? 0 : L1;
+    });
+}
+
 }  // namespace
 
 bool noWeakTouch(const GameState& g, int c, int s) {
@@ -60,8 +99,21 @@ bool noWeakTouch(const GameState& g, int c, int s) {
 }
 
 Point proposeBoundaryMove(GameState& g, int o, int m) {
-    g.choice.traceRuleNo = 1;
-    return slideFromThirdLine(g, o, m);
+    struct Rule {
+        int number;
+        Point (*find)(GameState&, int, int);
+    };
+    static constexpr Rule kRules[] = {
+        {1, [](GameState& g, int o, int m) { return slideFromThirdLine(g, o, m); }},
+        {26, [](GameState& g, int o, int m) { return blockCornerHane(g, o, m); }},
+        {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
+    };
+    int& no = g.choice.traceRuleNo;
+    for (const Rule& r : kRules) {
+        no = r.number;
+        if (Point p = r.find(g, o, m); p > 0) return p;
+    }
+    return 0;
 }
 
 }  // namespace choice

@@ -2,39 +2,21 @@
 
 #include <array>
 
+#include "engine/analysis/frames.h"
+#include "engine/choice/rule_cells.h"
 #include "engine/tactics/reading.h"
 #include "rules/strings.h"
 
 namespace choice {
 
 using namespace rules;
+using namespace cells;
 
 namespace {
 
-constexpr int kSettled = 3900;  // statuses above this are settled territory (4000, 5000)
-
-bool isFree(const GameState& g, Point x) { return g.stringId[x] == 0; }
-int status(const GameState& g, Point x) { return g.pointStatus[x]; }
-int libs(const GameState& g, Point x) { return g.stringLiberties[x]; }
 int tryPlay(GameState& g, int c, Point x) { return libertiesAfterPlay(g, c, x); }
-bool isStone(const GameState& g, Point x) { return g.board[x] == BLACK || g.board[x] == WHITE; }
-bool settled(const GameState& g, Point x) { return g.pointStatus[x] > kSettled; }
 
 constexpr std::array<int, 4> kDiagonals{-22, -20, 20, 22};
-
-// The two cells across direction d (the neighbours of x + d beside x's line).
-constexpr int across(int d) { return d == 21 || d == -21 ? 1 : 21; }
-
-// Calls visit(x) for each stone from the last move back until it returns a point > 0.
-template <typename Visit>
-Point walkStones(const GameState& g, const Visit& visit) {
-    for (int i = g.moveCount; i >= 1; --i) {
-        const Point x = g.moveList[i];
-        if (x <= 0 || !isStone(g, x)) continue;
-        if (Point p = visit(x)) return p;
-    }
-    return 0;
-}
 
 // Calls visit(first stone, string) for each string once, at its first stone met.
 template <typename Visit>
@@ -192,6 +174,37 @@ Point soleDiagonalOfStrings(GameState& g) {
         if (t > 3) return x;
         if (t == 3 && protectTwoLibertyNear(g, c ^ 4, c, x) == 0) return x;
         if (t == 2 && !tactics::tryMove(g, c, c ^ 4, g.moveCount, x)) return x;
+        return 0;
+    });
+}
+
+// Rule 12: the first-line point between the mover's first-line stone and a living stone
+// of the other, with settled area just inside it: close the boundary there.
+Point closeFirstLineGap(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const analysis::EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 1) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + side;
+                if (isFree(g, x) && liveStone(g, o, x + side) && settled(g, x - f.f) && tryPlay(g, m, x) > 1) return x;
+            }
+        }
+        return 0;
+    });
+}
+
+// Rule 13: the neutral point (not territory) between a living stone and a living stone
+// of the other colour, below or to the right of it: fill it when the filling stone keeps
+// two liberties.
+Point fillNeutralBetween(GameState& g, int m) {
+    return walkStones(g, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (int d : {1, 21}) {
+            const Point x = i + d;
+            if (isFree(g, x) && !settled(g, x) && liveStone(g, g.board[i] ^ 4, x + d) && tryPlay(g, m, x) > 1)
+                return x;
+        }
         return 0;
     });
 }
@@ -376,6 +389,8 @@ Point proposeCleanupMove(GameState& g, int o, int m) {
         {6, [](GameState& g, int, int m) { return fillMarkedString(g, m); }},
         {22, [](GameState& g, int, int m) { return neutralPointBesideTerritory(g, m); }},
         {8, [](GameState& g, int, int) { return pressThreeLibertyStrings(g); }},
+        {12, [](GameState& g, int o, int m) { return closeFirstLineGap(g, o, m); }},
+        {13, [](GameState& g, int, int m) { return fillNeutralBetween(g, m); }},
         {24, [](GameState& g, int, int) { return soleDiagonalOfStrings(g); }},
         {16, [](GameState& g, int, int m) { return eyeDiagonals(g, m); }},
     };

@@ -2,18 +2,18 @@
 
 #include <array>
 
+#include "engine/choice/rule_cells.h"
 #include "rules/strings.h"
 
 namespace choice {
 
 using namespace rules;
+using cells::isFree;
 
 namespace {
 
 // The human's enclosed-area code: white's area when the computer is black.
 int humanArea(const GameState& g) { return g.computerIsBlack ? 4000 : 5000; }
-
-bool isFree(const GameState& g, Point x) { return g.stringId[x] == 0; }
 
 // One corner of the board for the 3-3 / 2-2 invasion: the 2-2 point, the 3-3 point and
 // the six cells beside the diagonal of the 3x3 block from the 2-2 to the 4-4 point.

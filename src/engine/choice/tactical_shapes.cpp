@@ -1,29 +1,18 @@
 #include "engine/choice/tactical_shapes.h"
 
+#include "engine/analysis/frames.h"
+#include "engine/choice/rule_cells.h"
 #include "rules/strings.h"
 
 namespace choice {
 
 using namespace rules;
+using namespace cells;
+using analysis::EdgeFrame;
+using analysis::kEdgeFrames;
+using analysis::lineToward;
 
 namespace {
-
-bool isFree(const GameState& g, Point x) { return g.stringId[x] == 0; }
-int status(const GameState& g, Point x) { return g.pointStatus[x]; }
-int libs(const GameState& g, Point x) { return g.stringLiberties[x]; }
-
-constexpr int across(int d) { return d == 21 || d == -21 ? 1 : 21; }
-
-// Calls visit(i) for each stone of colour c from the last move back, until it returns > 0.
-template <typename Visit>
-Point walkColour(const GameState& g, int c, const Visit& visit) {
-    for (int k = g.moveCount; k >= 1; --k) {
-        const Point i = g.moveList[k];
-        if (i <= 0 || g.board[i] != c) continue;
-        if (Point p = visit(i)) return p;
-    }
-    return 0;
-}
 
 // Rule 1, for the other's stones on i + W and i - W: the mover's stone i in atari between
 // them breaks out by the diagonal atari on a two-liberty holder, cutting it off from the
@@ -134,18 +123,79 @@ Point thirdLineHane(GameState& g, int o, int m) {
     });
 }
 
+
+// Rule 7: the other's two-liberty string of two or more stones crawls on the second line
+// with its other liberty on the first line in settled area: block it in front, so it is
+// in atari with nowhere to go but the first line.
+Point blockSecondLineString(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0 || g.stringSize[g.stringId[i]] < 2) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (const EdgeFrame& f : kEdgeFrames) {
+            if (lineToward(g, i, f.f) != 2) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + side;
+                const Point y = x == L1 ? L2 : L1;
+                if ((x != L1 && x != L2) || !isFree(g, x) || g.board[i - side] != o) continue;
+                if (lineToward(g, y, f.f) == 1 && g.board[y] == EMPTY && settled(g, y) && libertiesAfterPlay(g, m, x) > 1)
+                    return x;
+            }
+        }
+        return 0;
+    });
+}
+
+// Rule 40: the atari on the other's two-liberty string whose escape at the other liberty
+// would leave it with at most one liberty (two counted before the atari takes its own).
+Point ataryWithoutEscape(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}})
+            if (isFree(g, x) && libertiesAfterPlay(g, m, x) > 2 && libertiesAfterPlay(g, o, y) <= 2) return x;
+        return 0;
+    });
+}
+
+// Rule 52: the other's two-liberty stone on the fourth line, its liberties the points
+// towards the centre and towards the edge: atari from the centre side, so that it must
+// run towards the edge under the mover's wall.
+Point fourthLineAtariFromAbove(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0 || g.edgeLine[i] != 4) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (const EdgeFrame& f : kEdgeFrames) {
+            const Point x = i - f.f, y = i + f.f;
+            if (lineToward(g, i, f.f) != 4) continue;
+            const bool centreAndEdge = (x == L1 && y == L2) || (x == L2 && y == L1);
+            if (centreAndEdge && isFree(g, x) && libertiesAfterPlay(g, m, x) > 1) return x;
+        }
+        return 0;
+    });
+}
+
 }  // namespace
 
 Point proposeTacticalShape(GameState& g, int o, int m) {
+    struct Rule {
+        int number;
+        Point (*find)(GameState&, int, int);
+    };
+    static constexpr Rule kRules[] = {
+        {1, [](GameState& g, int o, int m) { return moverStoneBetween(g, o, m); }},
+        {2, [](GameState& g, int o, int m) { return blockDiagonalLink(g, o, m); }},
+        {3, [](GameState& g, int o, int) { return stopSecondLineCrawl(g, o); }},
+        {4, [](GameState& g, int o, int m) { return thirdLineHane(g, o, m); }},
+        {7, [](GameState& g, int o, int m) { return blockSecondLineString(g, o, m); }},
+        {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
+        {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
+    };
     int& no = g.choice.shapeRuleNo;
-    no = 1;
-    if (Point p = moverStoneBetween(g, o, m)) return p;
-    no = 2;
-    if (Point p = blockDiagonalLink(g, o, m)) return p;
-    no = 3;
-    if (Point p = stopSecondLineCrawl(g, o)) return p;
-    no = 4;
-    return thirdLineHane(g, o, m);
+    for (const Rule& r : kRules) {
+        no = r.number;
+        if (Point p = r.find(g, o, m); p > 0) return p;
+    }
+    return 0;
 }
 
 }  // namespace choice

@@ -1,23 +1,21 @@
 #include "engine/choice/territory_rules.h"
 
+#include "engine/analysis/frames.h"
+#include "engine/choice/rule_cells.h"
 #include "engine/tactics/reading.h"
 #include "rules/strings.h"
 
 namespace choice {
 
 using namespace rules;
+using namespace cells;
+using analysis::EdgeFrame;
+using analysis::lineToward;
 
 namespace {
 
-bool isFree(const GameState& g, Point x) { return g.stringId[x] == 0; }
-int status(const GameState& g, Point x) { return g.pointStatus[x]; }
-int libs(const GameState& g, Point x) { return g.stringLiberties[x]; }
-
 // The computer's enclosed-area code.
 int ownArea(const GameState& g) { return g.computerIsBlack ? 5000 : 4000; }
-
-// The perpendicular step of d.
-constexpr int across(int d) { return d == 21 || d == -21 ? 1 : 21; }
 
 // Puts the temporary block (board value 2) on x for the duration of read(); x must be empty.
 template <typename Read>
@@ -177,6 +175,39 @@ Point shortenBoundaryString(GameState& g, int o, int m) {
     return 0;
 }
 
+// Rule 2: the other's three-liberty string crawls along the second line over settled
+// first-line area: block it in front, where the mover's stone keeps two liberties and
+// cannot be taken.
+Point blockCrawlOverTerritory(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 3 || status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (lineToward(g, i, f.f) != 2 || g.board[i + f.f] != EMPTY || !settled(g, i + f.f)) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + side;
+                if (g.board[i - side] != o || !isFree(g, x) || g.board[x + f.f] != EMPTY) continue;
+                if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
+// Rule 4: the mover's two-liberty string off the first two lines: extend at the liberty
+// that lies in open, not yet settled area (status between 3000 and 4000) and gives it at
+// least three liberties, the roomier one first.
+Point extendIntoOpenArea(GameState& g, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0 || g.edgeLine[i] <= 2) return 0;
+        auto [L1, L2] = twoLiberties(g, i);
+        if (libertiesAfterPlay(g, m, L2) > libertiesAfterPlay(g, m, L1)) std::swap(L1, L2);
+        for (Point x : {L1, L2})
+            if (isFree(g, x) && status(g, x) > 3000 && status(g, x) < 4000 && libertiesAfterPlay(g, m, x) > 2)
+                return x;
+        return 0;
+    });
+}
+
 }  // namespace
 
 bool remainingLibertySettled(GameState& g, Point i, Point x) {
@@ -195,11 +226,22 @@ bool remainingLibertiesSettled(GameState& g, Point i, Point x) {
 }
 
 Point proposeTerritoryMove(GameState& g, int o, int m) {
+    struct Rule {
+        int number;
+        Point (*find)(GameState&, int, int);
+    };
+    static constexpr Rule kRules[] = {
+        {1, [](GameState& g, int o, int m) { return keepTheLead(g, o, m); }},
+        {2, [](GameState& g, int o, int m) { return blockCrawlOverTerritory(g, o, m); }},
+        {4, [](GameState& g, int, int m) { return extendIntoOpenArea(g, m); }},
+        {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
+    };
     int& no = g.choice.traceRuleNo;
-    no = 1;
-    if (Point p = keepTheLead(g, o, m)) return p;
-    no = 8;
-    return shortenBoundaryString(g, o, m);
+    for (const Rule& r : kRules) {
+        no = r.number;
+        if (Point p = r.find(g, o, m); p > 0) return p;
+    }
+    return 0;
 }
 
 }  // namespace choice
