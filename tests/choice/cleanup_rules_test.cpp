@@ -48,6 +48,30 @@ constexpr const char* kWhiteInAtari = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's first-line stone (1,2) and white's (1,4) with the gap (1,3) in front of (2,3).
+constexpr const char* kFirstLineGap = R"(
+    . X . O O . . . .
+    . X . X O . . . .
+    . . X X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// A black and a white stone with one empty point between them.
+constexpr const char* kNeutralPoint = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . X . O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const CleanupCase kCases[] = {
     {"PeepedJumpBesideTerritoryIsConnected", kPeepedJump, 3000, {{at(3, 4), 5000}}, at(3, 3), 1},
     {"PeepedJumpInTheOpenIsLeft", kPeepedJump, 3000, {}, 0, 1},
@@ -55,6 +79,10 @@ const CleanupCase kCases[] = {
     {"WeakStoneInAtariBesideTerritoryFirst", kWhiteInAtari, 3000, {{at(3, 3), -1}, {at(4, 4), 5000}}, at(4, 3), 21},
     {"WeakStoneInAtariInTheOpenLater", kWhiteInAtari, 3000, {{at(3, 3), -1}}, at(4, 3), 5},
     {"LivingStoneInAtariIsNotACleanup", kWhiteInAtari, 3000, {}, 0, 5},
+    {"FirstLineGapBeforeTerritoryIsClosed", kFirstLineGap, 3000, {{at(2, 3), 5000}}, at(1, 3), 12},
+    {"FirstLineGapWithoutTerritoryIsLeft", kFirstLineGap, 3000, {}, 0, 12},
+    {"NeutralPointBetweenTheSidesIsFilled", kNeutralPoint, 3000, {}, at(4, 4), 13},
+    {"PointInsideTerritoryIsNotNeutral", kNeutralPoint, 3000, {{at(4, 4), 5000}}, 0, 13},
 };
 
 class Cleanup : public ::testing::TestWithParam<CleanupCase> {};

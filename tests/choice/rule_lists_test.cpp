@@ -54,6 +54,42 @@ constexpr const char* kThirdLine = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's second-line stones (2,2), (2,3) in the top-left corner; white hanes at (1,4).
+constexpr const char* kCornerHane = R"(
+    . . . O . . . . .
+    . X X O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's three-liberty string (2,2)-(2,3) crawls along the second line under black.
+constexpr const char* kCrawl = R"(
+    . . . . . . . . .
+    X O O . . . . . .
+    . X X . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's stone (5,4) with two liberties, (5,5) and (6,4).
+constexpr const char* kShortStone = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . O . . . . .
+    . . O X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const RuleCase kCases[] = {
     {"AheadTheIntruderInAtariIsCaptured", List::Territory, kIntruder, at(1, 3), 10, {{at(1, 4), 5000}}, at(1, 4), 1},
     {"CloseGameLeavesTheLeadRuleOut", List::Territory, kIntruder, at(1, 3), 3, {{at(1, 4), 5000}}, 0, 1},
@@ -61,6 +97,55 @@ const RuleCase kCases[] = {
     {"ThirdLineStoneSlidesBetweenSettledPoints", List::Boundary, kThirdLine, 0, 0,
      {{at(2, 3), 4000}, {at(2, 7), 4000}}, at(2, 5), 1},
     {"SlideWithoutSettledAreaBeyondIsLeft", List::Boundary, kThirdLine, 0, 0, {{at(2, 3), 4000}}, 0, 1},
+    {"CornerHaneIsBlockedAtThreeOne", List::Boundary, kCornerHane, 0, 0, {}, at(1, 3), 26},
+    // The same shape in the bottom-right corner, along the right edge.
+    {"CornerHaneIsBlockedInEveryCorner", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O O
+        . . . . . . . X .
+        . . . . . . . X .
+        . . . . . . . . .)", 0, 0, {}, at(7, 9), 26},
+    // Without black's 2-2 stone the corner is not black's to close.
+    {"CornerHaneWithoutTheTwoTwoStoneIsLeft", List::Boundary, R"(
+        . . . O . . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 26},
+    // White's atari at (4,5) would chase black down into a ladder: extend there first.
+    {"TwoLibertyStringExtendsBeforeTheAtari", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O . . . . .
+        . O X X . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(4, 5), 11},
+    // With a third liberty at (5,4)'s side the string is in no danger.
+    {"StringWithRoomIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O . . . . .
+        . O X X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 11},
+    {"CrawlOverSettledFirstLineIsBlocked", List::Territory, kCrawl, 0, 0, {{at(1, 3), 5000}}, at(2, 4), 2},
+    {"CrawlOverOpenFirstLineIsLeft", List::Territory, kCrawl, 0, 0, {}, 0, 2},
+    {"ShortStoneExtendsIntoOpenArea", List::Territory, kShortStone, 0, 0, {{at(6, 4), 3200}}, at(6, 4), 4},
+    {"ShortStoneWithoutOpenAreaIsLeft", List::Territory, kShortStone, 0, 0, {}, 0, 4},
 };
 
 class RuleList : public ::testing::TestWithParam<RuleCase> {};
