@@ -72,6 +72,18 @@ constexpr const char* kNeutralPoint = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's second-line wall (2,2), (3,2) beside white's (2,3), (3,3).
+constexpr const char* kSecondLineWalls = R"(
+    . . . . . . . . .
+    . X O . . . . . .
+    . X O . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const CleanupCase kCases[] = {
     {"PeepedJumpBesideTerritoryIsConnected", kPeepedJump, 3000, {{at(3, 4), 5000}}, at(3, 3), 1},
     {"PeepedJumpInTheOpenIsLeft", kPeepedJump, 3000, {}, 0, 1},
@@ -79,6 +91,9 @@ const CleanupCase kCases[] = {
     {"WeakStoneInAtariBesideTerritoryFirst", kWhiteInAtari, 3000, {{at(3, 3), -1}, {at(4, 4), 5000}}, at(4, 3), 21},
     {"WeakStoneInAtariInTheOpenLater", kWhiteInAtari, 3000, {{at(3, 3), -1}}, at(4, 3), 5},
     {"LivingStoneInAtariIsNotACleanup", kWhiteInAtari, 3000, {}, 0, 5},
+    // The hane under white's wall into white's settled first line; white's cut at (1,2) is self-atari.
+    {"FirstLineHaneIntoTheOthersArea", kSecondLineWalls, 3000, {{at(1, 3), 4000}}, at(1, 3), 11},
+    {"FirstLineHaneIntoOpenGroundIsLeft", kSecondLineWalls, 3000, {}, 0, 11},
     {"FirstLineGapBeforeTerritoryIsClosed", kFirstLineGap, 3000, {{at(2, 3), 5000}}, at(1, 3), 12},
     {"FirstLineGapWithoutTerritoryIsLeft", kFirstLineGap, 3000, {}, 0, 12},
     {"NeutralPointBetweenTheSidesIsFilled", kNeutralPoint, 3000, {}, at(4, 4), 13},

@@ -90,6 +90,30 @@ constexpr const char* kShortStone = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's string (4,3)-(4,4) with liberties (4,5) and (5,4); black (6,5) guards the second.
+constexpr const char* kOutsideLiberty = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . O O . . . . .
+    . O X X . . . . .
+    . . O . . . . . .
+    . . . . X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's second-line stones (2,2), (3,2) face white's (2,4), (3,4) across (2,3).
+constexpr const char* kSecondLineBoundary = R"(
+    . . . . . . . . .
+    . X . O . . . . .
+    . X . O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const RuleCase kCases[] = {
     {"AheadTheIntruderInAtariIsCaptured", List::Territory, kIntruder, at(1, 3), 10, {{at(1, 4), 5000}}, at(1, 4), 1},
     {"CloseGameLeavesTheLeadRuleOut", List::Territory, kIntruder, at(1, 3), 3, {{at(1, 4), 5000}}, 0, 1},
@@ -142,6 +166,45 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {}, 0, 11},
+    // Black's boundary stone (2,4) beside white's corner stones (2,2), (2,3): hane at (1,3).
+    {"HaneIntoTheOthersCorner", List::Boundary, R"(
+        . . . . . . . . .
+        . O O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(1, 3), 27},
+    // The same along the left edge of the bottom-left corner.
+    {"HaneIntoTheOthersCornerMirrored", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . X . . . . . . .
+        . O . . . . . . .
+        . O . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(7, 1), 27},
+    // White has already descended to (1,4): the first line is closed, no hane.
+    {"HaneIntoAClosedCornerIsLeft", List::Boundary, R"(
+        . . . O . . . . .
+        . O O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 27},
+    // Black's two stones keep (5,4) inside black's area; white's atari at (4,5) would force
+    // black to fill it. Black (6,5) makes the string safe, so only the outside liberty counts.
+    {"OutsideLibertyIsKeptBeforeTheFill", List::Boundary, kOutsideLiberty, 0, 0, {{at(5, 4), 5000}}, at(4, 5), 18},
+    {"StringWithBothLibertiesOutsideIsLeft", List::Boundary, kOutsideLiberty, 0, 0, {}, 0, 18},
+    {"SecondLineBoundaryPointIsTaken", List::Territory, kSecondLineBoundary, 0, 0, {{at(1, 2), 5000}}, at(2, 3), 3},
+    {"SecondLineBoundaryWithoutTerritoryIsLeft", List::Territory, kSecondLineBoundary, 0, 0, {}, 0, 3},
     {"CrawlOverSettledFirstLineIsBlocked", List::Territory, kCrawl, 0, 0, {{at(1, 3), 5000}}, at(2, 4), 2},
     {"CrawlOverOpenFirstLineIsLeft", List::Territory, kCrawl, 0, 0, {}, 0, 2},
     {"ShortStoneExtendsIntoOpenArea", List::Territory, kShortStone, 0, 0, {{at(6, 4), 3200}}, at(6, 4), 4},

@@ -36,6 +36,18 @@ constexpr const char* kSecondLineString = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's fourth-line stone (4,5) between black's (4,4) and (4,6).
+constexpr const char* kFourthLineStone = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . X O X . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const ShapeCase kCases[] = {
     // Black (4,4) in atari between white stones: (5,3) ataris both two-liberty holders.
     {"StoneInAtariBreaksOutWithADoubleAtari", R"(
@@ -151,18 +163,23 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 40},
+    // White's third-line stone (3,4) between black stones: the atari from below at (4,4)
+    // leaves it only the second line to run on.
+    {"AtariDrivesTheStoneTowardsTheEdge", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(4, 4), 41},
+    // One line higher its way out is the third line: not this rule's shape.
+    {"EscapeOnTheThirdLineIsNotAnEdgeAtari", kFourthLineStone, 0, 41},
     // White's fourth-line stone (4,5) between black stones: atari from the centre at (5,5)
     // so that it runs to the third line.
-    {"FourthLineStoneIsAtariedFromTheCentre", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . X O X . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", at(5, 5), 52},
+    {"FourthLineStoneIsAtariedFromTheCentre", kFourthLineStone, at(5, 5), 52},
     // The same shape on the third line is not this rule's business.
     {"ThirdLineStoneIsNotAFourthLineAtari", R"(
         . . . . . . . . .

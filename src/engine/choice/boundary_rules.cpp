@@ -69,6 +69,26 @@ Point blockCornerHane(GameState& g, int o, int m) {
     return 0;
 }
 
+// Rule 27: the mover's boundary stone on the 4-2 point of a corner faces the other's
+// second-line stones on 3-2 and 2-2 with the first line open: hane at 3-1, where the
+// stone has two liberties and cannot be taken.
+Point haneIntoCorner(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEightFrames) {
+            const CornerView v{f};
+            if (i != v.cell(4, 2) || !liveStone(g, o, v.cell(3, 2)) || !liveStone(g, o, v.cell(2, 2))) continue;
+            bool open = true;
+            for (Point x : {v.cell(1, 1), v.cell(2, 1), v.cell(3, 1), v.cell(4, 1)}) open &= g.board[x] == EMPTY;
+            const Point hane = v.cell(3, 1);
+            if (open && isFree(g, hane) && libertiesAfterPlay(g, m, hane) > 1 &&
+                !tactics::tryMove(g, m, o, g.moveCount, hane))
+                return hane;
+        }
+        return 0;
+    });
+}
+
 // Rule 11: the mover's two-liberty string that the other's atari on one liberty would
 // capture: extend at the liberty that gives more liberties (at least three), when that
 // stone cannot be taken.
@@ -81,6 +101,18 @@ Point saveTwoLibertyString(GameState& g, int o, int m) {
         if (libertiesAfterPlay(g, m, L2) > libertiesAfterPlay(g, m, L1)) std::swap(L1, L2);
         if (!isFree(g, L1) || libertiesAfterPlay(g, m, L1) <= 2) return 0;
         return tactics::tryMove(g, m, o, g.moveCount, L1) ? 0 : L1;
+    });
+}
+
+// Rule 18: the mover's two-liberty string with one liberty inside settled area and the
+// other outside: extend outside, before the other's atari there forces a fill inside.
+Point keepOutsideLiberty(GameState& g, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) < -2) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}})
+            if (settled(g, y) && !settled(g, x) && isFree(g, x) && libertiesAfterPlay(g, m, x) > 2) return x;
+        return 0;
     });
 }
 
@@ -105,8 +137,10 @@ Point proposeBoundaryMove(GameState& g, int o, int m) {
     };
     static constexpr Rule kRules[] = {
         {1, [](GameState& g, int o, int m) { return slideFromThirdLine(g, o, m); }},
+        {27, [](GameState& g, int o, int m) { return haneIntoCorner(g, o, m); }},
         {26, [](GameState& g, int o, int m) { return blockCornerHane(g, o, m); }},
         {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
+        {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
     };
     int& no = g.choice.traceRuleNo;
     for (const Rule& r : kRules) {

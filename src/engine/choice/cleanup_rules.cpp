@@ -178,6 +178,24 @@ Point soleDiagonalOfStrings(GameState& g) {
     });
 }
 
+// Rule 11: the first-line hane from the mover's second-line stone under the other's
+// second-line stone beside it, towards the other's side, when the hane stone keeps two
+// liberties and cannot be taken.
+Point firstLineHane(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const analysis::EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 2 || g.board[i + f.f] != EMPTY) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point D = i + f.f + side;
+                if (!liveStone(g, o, i + side) || !isFree(g, D) || !settled(g, D)) continue;
+                if (tryPlay(g, m, D) > 1 && !tactics::tryMove(g, m, o, g.moveCount, D)) return D;
+            }
+        }
+        return 0;
+    });
+}
+
 // Rule 12: the first-line point between the mover's first-line stone and a living stone
 // of the other, with settled area just inside it: close the boundary there.
 Point closeFirstLineGap(GameState& g, int o, int m) {
@@ -389,6 +407,7 @@ Point proposeCleanupMove(GameState& g, int o, int m) {
         {6, [](GameState& g, int, int m) { return fillMarkedString(g, m); }},
         {22, [](GameState& g, int, int m) { return neutralPointBesideTerritory(g, m); }},
         {8, [](GameState& g, int, int) { return pressThreeLibertyStrings(g); }},
+        {11, [](GameState& g, int o, int m) { return firstLineHane(g, o, m); }},
         {12, [](GameState& g, int o, int m) { return closeFirstLineGap(g, o, m); }},
         {13, [](GameState& g, int, int m) { return fillNeutralBetween(g, m); }},
         {24, [](GameState& g, int, int) { return soleDiagonalOfStrings(g); }},

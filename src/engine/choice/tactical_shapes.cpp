@@ -157,6 +157,19 @@ Point ataryWithoutEscape(GameState& g, int o, int m) {
     });
 }
 
+// Rule 41: the atari on the other's two-liberty string that leaves it only a way out on
+// the first or second line, nearer the edge than the atari stone.
+Point ataryTowardsTheEdge(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}})
+            if (g.edgeLine[y] <= 2 && g.edgeLine[y] < g.edgeLine[x] && isFree(g, x) && libertiesAfterPlay(g, m, x) > 1)
+                return x;
+        return 0;
+    });
+}
+
 // Rule 52: the other's two-liberty stone on the fourth line, its liberties the points
 // towards the centre and towards the edge: atari from the centre side, so that it must
 // run towards the edge under the mover's wall.
@@ -188,6 +201,7 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {4, [](GameState& g, int o, int m) { return thirdLineHane(g, o, m); }},
         {7, [](GameState& g, int o, int m) { return blockSecondLineString(g, o, m); }},
         {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
+        {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
     };
     int& no = g.choice.shapeRuleNo;

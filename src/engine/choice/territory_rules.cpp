@@ -193,6 +193,23 @@ Point blockCrawlOverTerritory(GameState& g, int o, int m) {
     });
 }
 
+// Rule 3: the second-line point between the mover's living stone, with its settled area
+// under it, and the other's second-line stone: take it, when the stone there is safe.
+Point secondLineBoundaryPoint(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 1) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (lineToward(g, i, f.f) != 2 || !settled(g, i + f.f) || status(g, i + f.f) < 4000) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + side;
+                if (!isFree(g, x) || status(g, x) >= 4000 || !liveStone(g, o, x + side)) continue;
+                if (!tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
 // Rule 4: the mover's two-liberty string off the first two lines: extend at the liberty
 // that lies in open, not yet settled area (status between 3000 and 4000) and gives it at
 // least three liberties, the roomier one first.
@@ -233,6 +250,7 @@ Point proposeTerritoryMove(GameState& g, int o, int m) {
     static constexpr Rule kRules[] = {
         {1, [](GameState& g, int o, int m) { return keepTheLead(g, o, m); }},
         {2, [](GameState& g, int o, int m) { return blockCrawlOverTerritory(g, o, m); }},
+        {3, [](GameState& g, int o, int m) { return secondLineBoundaryPoint(g, o, m); }},
         {4, [](GameState& g, int, int m) { return extendIntoOpenArea(g, m); }},
         {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
     };
