@@ -48,6 +48,18 @@ constexpr const char* kFourthLineStone = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's stone (4,4) with two liberties, (4,5) and (5,4), beside white (3,4), (4,3), (5,3).
+constexpr const char* kShortStone = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . O . . . . .
+    . . O X . . . . .
+    . . O . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const ShapeCase kCases[] = {
     // Black (4,4) in atari between white stones: (5,3) ataris both two-liberty holders.
     {"StoneInAtariBreaksOutWithADoubleAtari", R"(
@@ -141,6 +153,11 @@ const ShapeCase kCases[] = {
     {"SecondLineStringOverTerritoryIsBlocked", kSecondLineString, at(2, 4), 7, {{at(1, 3), 5000}}},
     // The same string over open ground is left to the later rules (the escape-less atari).
     {"SecondLineStringOverOpenGroundIsLeft", kSecondLineString, 0, 7},
+    // Black's two-liberty stone (4,4) beside white's roomy stones: extend to (4,5), where it
+    // gets four liberties (at (5,4) three).
+    {"ShortStoneExtendsWhereItGetsMostRoom", kShortStone, at(4, 5), 10},
+    // Inside white's area the extension is not made.
+    {"ShortStoneDoesNotExtendIntoTheOthersArea", kShortStone, 0, 10, {{at(4, 5), 4000}}},
     // White's first-line stone (1,3): the atari at (2,3) leaves its escape at (1,4) one liberty.
     {"AtariWhoseEscapeGainsNothing", R"(
         . X O . . . . . .

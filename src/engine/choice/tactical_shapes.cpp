@@ -2,6 +2,7 @@
 
 #include "engine/analysis/frames.h"
 #include "engine/choice/rule_cells.h"
+#include "engine/tactics/reading.h"
 #include "rules/strings.h"
 
 namespace choice {
@@ -145,6 +146,27 @@ Point blockSecondLineString(GameState& g, int o, int m) {
     });
 }
 
+// True when a string of the colour opposite to i's touches i's string at a stone next to i
+// and has more than one liberty.
+bool roomyOpponentBeside(const GameState& g, Point i) {
+    for (int d : kNeighbourSteps)
+        if (isStone(g, i + d) && g.board[i + d] != g.board[i] && libs(g, i + d) > 1) return true;
+    return false;
+}
+
+// Rule 10: the mover's two-liberty string off the edge beside a roomier string of the
+// other: extend where it gets the most liberties (at least three), not into the other's
+// area, when the extension cannot be captured.
+Point extendShortString(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 1 || g.edgeLine[i] <= 1 || !roomyOpponentBeside(g, i)) return 0;
+        auto [L1, L2] = twoLiberties(g, i);
+        if (libertiesAfterPlay(g, m, L2) > libertiesAfterPlay(g, m, L1)) std::swap(L1, L2);
+        if (!isFree(g, L1) || status(g, L1) >= 4000 || libertiesAfterPlay(g, m, L1) <= 2) return 0;
+        return tactics::tryMove(g, m, o, g.moveCount, L1) ? 0 : L1;
+    });
+}
+
 // Rule 40: the atari on the other's two-liberty string whose escape at the other liberty
 // would leave it with at most one liberty (two counted before the atari takes its own).
 Point ataryWithoutEscape(GameState& g, int o, int m) {
@@ -200,6 +222,7 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {3, [](GameState& g, int o, int) { return stopSecondLineCrawl(g, o); }},
         {4, [](GameState& g, int o, int m) { return thirdLineHane(g, o, m); }},
         {7, [](GameState& g, int o, int m) { return blockSecondLineString(g, o, m); }},
+        {10, [](GameState& g, int o, int m) { return extendShortString(g, o, m); }},
         {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
         {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
