@@ -205,6 +205,29 @@ const RuleCase kCases[] = {
     {"StringWithBothLibertiesOutsideIsLeft", List::Boundary, kOutsideLiberty, 0, 0, {}, 0, 18},
     {"SecondLineBoundaryPointIsTaken", List::Territory, kSecondLineBoundary, 0, 0, {{at(1, 2), 5000}}, at(2, 3), 3},
     {"SecondLineBoundaryWithoutTerritoryIsLeft", List::Territory, kSecondLineBoundary, 0, 0, {}, 0, 3},
+    // Black's (2,3)-(2,4) is sealed by white above and on the right; white could fill
+    // (2,2) and (1,3) and then take the last liberty (1,4) from its stones (1,5), (2,5).
+    {"SealedSecondLineStringExtendsAlongTheLine", List::Territory, R"(
+        . . . . O . . . .
+        . . X X O . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(1, 3), 5000}}, at(2, 2), 19},
+    // Without white (1,5) a white stone on the last liberty would itself be in atari.
+    {"SecondLineStringWithASafeLastLibertyIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . X X O . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(1, 3), 5000}}, 0, 19},
     {"CrawlOverSettledFirstLineIsBlocked", List::Territory, kCrawl, 0, 0, {{at(1, 3), 5000}}, at(2, 4), 2},
     {"CrawlOverOpenFirstLineIsLeft", List::Territory, kCrawl, 0, 0, {}, 0, 2},
     {"ShortStoneExtendsIntoOpenArea", List::Territory, kShortStone, 0, 0, {{at(6, 4), 3200}}, at(6, 4), 4},
@@ -231,6 +254,29 @@ TEST_P(RuleList, FirstRuleThatFitsGivesThePoint) {
     } else {
         EXPECT_TRUE(p == 0 || g->choice.traceRuleNo != c.rule) << "rule " << c.rule << " fired at " << p;
     }
+}
+
+TEST(TerritoryHelpers, LastLibertyRoomBlocksTwoLibertiesAndLooksAtTheThird) {
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, R"(
+        . . . . O . . . .
+        . . X X O . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)");
+    // Blocking (2,2) and (1,3) leaves (1,4), where white joins (1,5): room.
+    EXPECT_TRUE(choice::lastLibertyRoom(*g, WHITE, at(2, 3), at(2, 2), at(1, 3)));
+    // Blocking (2,2) and (1,4) leaves (1,3), where a white stone would have one liberty.
+    EXPECT_FALSE(choice::lastLibertyRoom(*g, WHITE, at(2, 3), at(2, 2), at(1, 4)));
+    // An occupied point cannot be blocked.
+    EXPECT_FALSE(choice::lastLibertyRoom(*g, WHITE, at(2, 3), at(2, 4), at(1, 3)));
+    // The blocks are taken off again.
+    EXPECT_EQ(g->board[at(2, 2)], EMPTY);
+    EXPECT_EQ(g->board[at(1, 3)], EMPTY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RuleList, ::testing::ValuesIn(kCases),

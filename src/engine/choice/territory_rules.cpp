@@ -225,7 +225,41 @@ Point extendIntoOpenArea(GameState& g, int m) {
     });
 }
 
+// Rule 19: a three-liberty string on the second line, one liberty in settled area, whose
+// liberties beside it along the line and under it the opponent could fill and then take
+// the last one safely: the mover extends its own string along the line, or blocks the
+// other's there.
+Point secondLineRace(GameState& g, int o, int m) {
+    return walkStones(g, [&](Point i) -> Point {
+        if (libs(g, i) != 3 || status(g, i) <= 0) return 0;
+        const int c = g.board[i];
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            const Point under = i + f.f;
+            if (lineToward(g, i, f.f) != 2 || g.board[under] != EMPTY) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + side;
+                if (!isFree(g, x) || (!settled(g, under) && !settled(g, x))) continue;
+                if (!lastLibertyRoom(g, c ^ 4, i, x, under)) continue;
+                if (c == m && libertiesAfterPlay(g, m, x) > 3) return x;
+                if (c == o && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
 }  // namespace
+
+bool lastLibertyRoom(GameState& g, int a, Point i, Point x, Point y) {
+    if (g.board[x] != EMPTY || g.board[y] != EMPTY) return false;
+    g.board[y] = 2;
+    const bool room = withBlocked(g, x, [&] {
+        Point L = 0;
+        return findOneLiberty(g, i, L) && g.board[L] == EMPTY && libertiesAfterPlay(g, a, L) > 1;
+    });
+    g.board[y] = EMPTY;
+    return room;
+}
 
 bool remainingLibertySettled(GameState& g, Point i, Point x) {
     return withBlocked(g, x, [&] {
@@ -253,6 +287,7 @@ Point proposeTerritoryMove(GameState& g, int o, int m) {
         {3, [](GameState& g, int o, int m) { return secondLineBoundaryPoint(g, o, m); }},
         {4, [](GameState& g, int, int m) { return extendIntoOpenArea(g, m); }},
         {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
+        {19, [](GameState& g, int o, int m) { return secondLineRace(g, o, m); }},
     };
     int& no = g.choice.traceRuleNo;
     for (const Rule& r : kRules) {

@@ -20,4 +20,9 @@ bool remainingLibertySettled(GameState& g, Point i, Point x);
 // both empty and settled.
 bool remainingLibertiesSettled(GameState& g, Point i, Point x);
 
+// With x and y blocked for the moment, the one remaining liberty of the string at i is
+// empty and a stone of a there would have more than one liberty; false when x or y is
+// not empty.
+bool lastLibertyRoom(GameState& g, int a, Point i, Point x, Point y);
+
 }  // namespace choice
