@@ -95,6 +95,17 @@ const CleanupCase kCases[] = {
     {"FirstLineHaneIntoTheOthersArea", kSecondLineWalls, 3000, {{at(1, 3), 4000}}, at(1, 3), 11},
     {"FirstLineHaneIntoOpenGroundIsLeft", kSecondLineWalls, 3000, {}, 0, 11},
     {"FirstLineGapBeforeTerritoryIsClosed", kFirstLineGap, 3000, {{at(2, 3), 5000}}, at(1, 3), 12},
+    // The same gap on the bottom edge.
+    {"FirstLineGapOnTheBottomEdgeIsClosed", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X O . . . .
+        . X . X O . . . .
+        . X . O O . . . .)", 3000, {{at(8, 3), 5000}}, at(9, 3), 12},
     {"FirstLineGapWithoutTerritoryIsLeft", kFirstLineGap, 3000, {}, 0, 12},
     {"NeutralPointBetweenTheSidesIsFilled", kNeutralPoint, 3000, {}, at(4, 4), 13},
     {"PointInsideTerritoryIsNotNeutral", kNeutralPoint, 3000, {{at(4, 4), 5000}}, 0, 13},

@@ -229,6 +229,17 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {{at(1, 3), 5000}}, 0, 19},
     {"CrawlOverSettledFirstLineIsBlocked", List::Territory, kCrawl, 0, 0, {{at(1, 3), 5000}}, at(2, 4), 2},
+    // The same crawl down the left edge.
+    {"CrawlDownTheLeftEdgeIsBlocked", List::Territory, R"(
+        . X . . . . . . .
+        . O X . . . . . .
+        . O X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(3, 1), 5000}}, at(4, 2), 2},
     {"CrawlOverOpenFirstLineIsLeft", List::Territory, kCrawl, 0, 0, {}, 0, 2},
     {"ShortStoneExtendsIntoOpenArea", List::Territory, kShortStone, 0, 0, {{at(6, 4), 3200}}, at(6, 4), 4},
     {"ShortStoneWithoutOpenAreaIsLeft", List::Territory, kShortStone, 0, 0, {}, 0, 4},
