@@ -90,6 +90,18 @@ constexpr const char* kShortStone = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's first-line stone (1,3): black's atari at (2,3) leaves its escape (1,4) one liberty.
+constexpr const char* kEscapelessAtari = R"(
+    . X O . . . . . .
+    . . . X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 // Black's string (4,3)-(4,4) with liberties (4,5) and (5,4); black (6,5) guards the second.
 constexpr const char* kOutsideLiberty = R"(
     . . . . . . . . .
@@ -144,6 +156,9 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {}, 0, 26},
+    {"StrongTwoLibertyStoneIsAtariedWhereItCannotRun", List::Boundary, kEscapelessAtari, 0, 0, {}, at(2, 3), 6},
+    // With black's weak stone (1,2) beside it the stone is left to the rules about weak stones.
+    {"TwoLibertyStoneBesideAWeakStoneIsLeft", List::Boundary, kEscapelessAtari, 0, 0, {{at(1, 2), -1}}, 0, 6},
     // White's atari at (4,5) would chase black down into a ladder: extend there first.
     {"TwoLibertyStringExtendsBeforeTheAtari", List::Boundary, R"(
         . . . . . . . . .

@@ -89,6 +89,17 @@ Point haneIntoCorner(GameState& g, int o, int m) {
     });
 }
 
+// Rule 6: the other's strong two-liberty string with no weak stone beside it: the atari
+// whose escape would leave it with one liberty.
+Point ataryStrongString(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) < 2) return 0;
+        for (int d : kNeighbourSteps)
+            if (status(g, i + d) == -1) return 0;
+        return escapelessAtari(g, o, m, i);
+    });
+}
+
 // Rule 11: the mover's two-liberty string that the other's atari on one liberty would
 // capture: extend at the liberty that gives more liberties (at least three), when that
 // stone cannot be taken.
@@ -131,23 +142,15 @@ bool noWeakTouch(const GameState& g, int c, int s) {
 }
 
 Point proposeBoundaryMove(GameState& g, int o, int m) {
-    struct Rule {
-        int number;
-        Point (*find)(GameState&, int, int);
-    };
-    static constexpr Rule kRules[] = {
+    static constexpr ShapeRule kRules[] = {
         {1, [](GameState& g, int o, int m) { return slideFromThirdLine(g, o, m); }},
         {27, [](GameState& g, int o, int m) { return haneIntoCorner(g, o, m); }},
         {26, [](GameState& g, int o, int m) { return blockCornerHane(g, o, m); }},
+        {6, [](GameState& g, int o, int m) { return ataryStrongString(g, o, m); }},
         {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
         {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
     };
-    int& no = g.choice.traceRuleNo;
-    for (const Rule& r : kRules) {
-        no = r.number;
-        if (Point p = r.find(g, o, m); p > 0) return p;
-    }
-    return 0;
+    return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
 }
 
 }  // namespace choice

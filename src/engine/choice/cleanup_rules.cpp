@@ -393,12 +393,7 @@ Point diagonalChoice(GameState& g, int a, int b, int type, Point x) {
 }
 
 Point proposeCleanupMove(GameState& g, int o, int m) {
-    int& no = g.choice.traceRuleNo;
-    struct Rule {
-        int number;
-        Point (*find)(GameState&, int, int);
-    };
-    static constexpr Rule kRules[] = {
+    static constexpr ShapeRule kRules[] = {
         {21, [](GameState& g, int, int) { return weakAtariBesideTerritory(g); }},
         {1, [](GameState& g, int, int) { return closeJumpBesideTerritory(g); }},
         {2, [](GameState& g, int o, int m) { return pressMarkedString(g, o, m); }},
@@ -413,11 +408,7 @@ Point proposeCleanupMove(GameState& g, int o, int m) {
         {24, [](GameState& g, int, int) { return soleDiagonalOfStrings(g); }},
         {16, [](GameState& g, int, int m) { return eyeDiagonals(g, m); }},
     };
-    for (const Rule& r : kRules) {
-        no = r.number;
-        if (Point p = r.find(g, o, m); p > 0) return p;
-    }
-    return 0;
+    return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
 }
 
 }  // namespace choice

@@ -2,6 +2,7 @@
 // The cell tests shared by the hand-written shape rule lists: what a cell holds, its
 // string's liberties, its area code, and the walk over the stones from the last move back.
 
+#include <cstddef>
 #include <utility>
 
 #include "rules/game_state.h"
@@ -48,6 +49,32 @@ inline std::pair<Point, Point> twoLiberties(GameState& g, Point i) {
     Point a = 0, b = 0;
     rules::findTwoLiberties(g, i, a, b);
     return {a, b};
+}
+
+// The liberty x of the other's two-liberty string at i where the mover's stone gets more
+// than two liberties and the other's escape at the remaining liberty would get at most two
+// (one once the atari stone stands); 0 if neither liberty fits.
+inline Point escapelessAtari(GameState& g, int o, int m, Point i) {
+    const auto [L1, L2] = twoLiberties(g, i);
+    for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}})
+        if (isFree(g, x) && rules::libertiesAfterPlay(g, m, x) > 2 && rules::libertiesAfterPlay(g, o, y) <= 2) return x;
+    return 0;
+}
+
+// One numbered rule of a shape list: its finder gets (state, other colour, mover colour).
+struct ShapeRule {
+    int number;
+    Point (*find)(GameState&, int, int);
+};
+
+// Tries the rules in order with `no` set to each rule's number; the first point > 0 wins.
+template <std::size_t N>
+Point firstRuleThatFires(GameState& g, int& no, const ShapeRule (&rules)[N], int o, int m) {
+    for (const ShapeRule& r : rules) {
+        no = r.number;
+        if (Point p = r.find(g, o, m); p > 0) return p;
+    }
+    return 0;
 }
 
 }  // namespace choice::cells

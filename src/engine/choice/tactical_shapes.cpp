@@ -172,10 +172,7 @@ Point extendShortString(GameState& g, int o, int m) {
 Point ataryWithoutEscape(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
         if (libs(g, i) != 2 || status(g, i) <= 0) return 0;
-        const auto [L1, L2] = twoLiberties(g, i);
-        for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}})
-            if (isFree(g, x) && libertiesAfterPlay(g, m, x) > 2 && libertiesAfterPlay(g, o, y) <= 2) return x;
-        return 0;
+        return escapelessAtari(g, o, m, i);
     });
 }
 
@@ -212,11 +209,7 @@ Point fourthLineAtariFromAbove(GameState& g, int o, int m) {
 }  // namespace
 
 Point proposeTacticalShape(GameState& g, int o, int m) {
-    struct Rule {
-        int number;
-        Point (*find)(GameState&, int, int);
-    };
-    static constexpr Rule kRules[] = {
+    static constexpr ShapeRule kRules[] = {
         {1, [](GameState& g, int o, int m) { return moverStoneBetween(g, o, m); }},
         {2, [](GameState& g, int o, int m) { return blockDiagonalLink(g, o, m); }},
         {3, [](GameState& g, int o, int) { return stopSecondLineCrawl(g, o); }},
@@ -227,12 +220,7 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
     };
-    int& no = g.choice.shapeRuleNo;
-    for (const Rule& r : kRules) {
-        no = r.number;
-        if (Point p = r.find(g, o, m); p > 0) return p;
-    }
-    return 0;
+    return firstRuleThatFires(g, g.choice.shapeRuleNo, kRules, o, m);
 }
 
 }  // namespace choice

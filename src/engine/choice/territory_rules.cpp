@@ -277,11 +277,7 @@ bool remainingLibertiesSettled(GameState& g, Point i, Point x) {
 }
 
 Point proposeTerritoryMove(GameState& g, int o, int m) {
-    struct Rule {
-        int number;
-        Point (*find)(GameState&, int, int);
-    };
-    static constexpr Rule kRules[] = {
+    static constexpr ShapeRule kRules[] = {
         {1, [](GameState& g, int o, int m) { return keepTheLead(g, o, m); }},
         {2, [](GameState& g, int o, int m) { return blockCrawlOverTerritory(g, o, m); }},
         {3, [](GameState& g, int o, int m) { return secondLineBoundaryPoint(g, o, m); }},
@@ -289,12 +285,7 @@ Point proposeTerritoryMove(GameState& g, int o, int m) {
         {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
         {19, [](GameState& g, int o, int m) { return secondLineRace(g, o, m); }},
     };
-    int& no = g.choice.traceRuleNo;
-    for (const Rule& r : kRules) {
-        no = r.number;
-        if (Point p = r.find(g, o, m); p > 0) return p;
-    }
-    return 0;
+    return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
 }
 
 }  // namespace choice
