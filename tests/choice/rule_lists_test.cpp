@@ -126,6 +126,18 @@ constexpr const char* kSecondLineBoundary = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's stone (4,4) with liberties (4,5) and (5,4), against black (3,4) and (4,3).
+constexpr const char* kStoneAtTheArea = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . X . . . . .
+    . . X O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const RuleCase kCases[] = {
     {"AheadTheIntruderInAtariIsCaptured", List::Territory, kIntruder, at(1, 3), 10, {{at(1, 4), 5000}}, at(1, 4), 1},
     {"CloseGameLeavesTheLeadRuleOut", List::Territory, kIntruder, at(1, 3), 3, {{at(1, 4), 5000}}, 0, 1},
@@ -243,6 +255,9 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {{at(1, 3), 5000}}, 0, 19},
+    // White's stone (4,4) against black (3,4), (4,3): the atari from black's side at (5,4).
+    {"ShortStoneIsAtariedFromTheArea", List::Territory, kStoneAtTheArea, 0, 0, {{at(5, 4), 3200}}, at(5, 4), 10},
+    {"ShortStoneInNobodysAreaIsLeft", List::Territory, kStoneAtTheArea, 0, 0, {}, 0, 10},
     {"CrawlOverSettledFirstLineIsBlocked", List::Territory, kCrawl, 0, 0, {{at(1, 3), 5000}}, at(2, 4), 2},
     // The same crawl down the left edge.
     {"CrawlDownTheLeftEdgeIsBlocked", List::Territory, R"(

@@ -248,6 +248,22 @@ Point secondLineRace(GameState& g, int o, int m) {
     });
 }
 
+// Rule 10: a two-liberty string with one liberty in area (status above 3000): the mover
+// extends its own string there when it gets three liberties or more, and ataries the
+// other's string from there, keeping it out of the area, when the atari stone is safe.
+Point shortStringAtTheArea(GameState& g, int o, int m) {
+    return walkStones(g, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (Point x : {L1, L2}) {
+            if (!isFree(g, x) || status(g, x) <= 3000) continue;
+            const int room = libertiesAfterPlay(g, m, x);
+            if (room > (g.board[i] == m ? 2 : 1) && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+        }
+        return 0;
+    });
+}
+
 }  // namespace
 
 bool lastLibertyRoom(GameState& g, int a, Point i, Point x, Point y) {
@@ -282,6 +298,7 @@ Point proposeTerritoryMove(GameState& g, int o, int m) {
         {2, [](GameState& g, int o, int m) { return blockCrawlOverTerritory(g, o, m); }},
         {3, [](GameState& g, int o, int m) { return secondLineBoundaryPoint(g, o, m); }},
         {4, [](GameState& g, int, int m) { return extendIntoOpenArea(g, m); }},
+        {10, [](GameState& g, int o, int m) { return shortStringAtTheArea(g, o, m); }},
         {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
         {19, [](GameState& g, int o, int m) { return secondLineRace(g, o, m); }},
     };
