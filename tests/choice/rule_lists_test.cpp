@@ -258,6 +258,28 @@ const RuleCase kCases[] = {
     // White's stone (4,4) against black (3,4), (4,3): the atari from black's side at (5,4).
     {"ShortStoneIsAtariedFromTheArea", List::Territory, kStoneAtTheArea, 0, 0, {{at(5, 4), 3200}}, at(5, 4), 10},
     {"ShortStoneInNobodysAreaIsLeft", List::Territory, kStoneAtTheArea, 0, 0, {}, 0, 10},
+    // Down the left edge the extension (1,2) would crawl onto the first line: not made...
+    {"SealedStringDoesNotCrawlOntoTheFirstLine", List::Territory, R"(
+        . . . . . . . . .
+        . X O . . . . . .
+        . X O . . . . . .
+        O O . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 1), 5000}}, 0, 19},
+    // ...unless it joins black's stone (1,3) there.
+    {"SealedStringJoinsAStoneOnTheFirstLine", List::Territory, R"(
+        . . X . . . . . .
+        . X O . . . . . .
+        . X O . . . . . .
+        O O . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 1), 5000}}, at(1, 2), 19},
     {"CrawlOverSettledFirstLineIsBlocked", List::Territory, kCrawl, 0, 0, {{at(1, 3), 5000}}, at(2, 4), 2},
     // The same crawl down the left edge.
     {"CrawlDownTheLeftEdgeIsBlocked", List::Territory, R"(

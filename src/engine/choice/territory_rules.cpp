@@ -225,10 +225,17 @@ Point extendIntoOpenArea(GameState& g, int m) {
     });
 }
 
+// True when x touches a string of i's colour other than i's own.
+bool joinsAnother(const GameState& g, Point i, Point x) {
+    for (int d : kNeighbourSteps)
+        if (g.board[x + d] == g.board[i] && g.stringId[x + d] != g.stringId[i]) return true;
+    return false;
+}
+
 // Rule 19: a three-liberty string on the second line, one liberty in settled area, whose
 // liberties beside it along the line and under it the opponent could fill and then take
-// the last one safely: the mover extends its own string along the line, or blocks the
-// other's there.
+// the last one safely: the mover extends its own string along the line (onto the first
+// line only to join another string), or blocks the other's there.
 Point secondLineRace(GameState& g, int o, int m) {
     return walkStones(g, [&](Point i) -> Point {
         if (libs(g, i) != 3 || status(g, i) <= 0) return 0;
@@ -240,7 +247,8 @@ Point secondLineRace(GameState& g, int o, int m) {
                 const Point x = i + side;
                 if (!isFree(g, x) || (!settled(g, under) && !settled(g, x))) continue;
                 if (!lastLibertyRoom(g, c ^ 4, i, x, under)) continue;
-                if (c == m && libertiesAfterPlay(g, m, x) > 3) return x;
+                if (c == m && libertiesAfterPlay(g, m, x) > 3 && (g.edgeLine[x] > 1 || joinsAnother(g, i, x)))
+                    return x;
                 if (c == o && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
             }
         }
