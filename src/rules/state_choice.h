@@ -21,6 +21,8 @@ struct ChoiceScalars {
     int rootMoverColour = 0;
     // Number shown after "--No." in the trace of the winning stage.
     int traceRuleNo = 0;
+    // The tactical shape rule being tried; after a proposal, the rule that fired.
+    int shapeRuleNo = 0;
     // Points proposed by the selector's knowledge stages this turn (never refused by Com Pass).
     int patternMoveAll1 = 0;
     int patternMoveAll2 = 0;

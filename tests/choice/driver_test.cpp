@@ -9,6 +9,7 @@
 #include "engine/choice/endgame.h"
 #include "engine/choice/opening.h"
 #include "engine/tactics/candidates.h"
+#include "engine/tactics/reading.h"
 #include "platform/recording_screen.h"
 #include "rules/moves.h"
 #include "support/board_fixture.h"
@@ -27,17 +28,17 @@ struct Driver : ::testing::Test {
     }
 };
 
-// Both sides have sealed their areas; only dame-free, fully enclosed points are left.
+// Both sides have sealed their areas and black leads; only fully enclosed points are left.
 constexpr const char* kFinished = R"(
-    . X O . . . . . .
-    X X O . . . . . .
-    . X O . . . . . .
-    X X O . . . . . .
-    . X O . . . . . .
-    X X O . . . . . .
-    . X O . . . . . .
-    X X O . . . . . .
-    . X O . . . . . .)";
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .
+    . . . . X O . . .)";
 
 }  // namespace
 
@@ -77,7 +78,7 @@ TEST_F(Driver, CorruptedSearchBoundIsReportedByTheRestoreCheck) {
     g->computerIsBlack = 1;
     markComputerPoints(*g, WHITE, BLACK);
     g->searchBounds[3] = 7;  // a bound the level-2 search never resets
-    tactics::propose(*g, at(5, 5), 2);
+    tactics::propose(*g, at(5, 8), 2);
     EXPECT_EQ(choice::chooseComputerMove(*g, WHITE, BLACK), 0);
     EXPECT_EQ(screen.text("Label20"), "tansaku err !");
     EXPECT_EQ(screen.text("Label19"), "0 0 0");
@@ -113,7 +114,7 @@ TEST_F(Driver, ComputerPassesAfterTheHumanPassWhenNothingIsLeftAndTheGameEnds) {
 }
 
 TEST_F(Driver, ComputerPassesSilentlyAfterAStone) {
-    fixture::setupBoard(*g, kFinished, BLACK, at(9, 3));
+    fixture::setupBoard(*g, kFinished, BLACK, at(9, 6));
     g->computerIsBlack = 1;
     ASSERT_EQ(choice::computerMove(*g), 0);
     EXPECT_EQ(g->endPhase, 0);
@@ -141,3 +142,65 @@ TEST_F(Driver, StageTraceShowsLabelNumberPointAndHyphens) {
         EXPECT_EQ(screen.trace, c.lines) << "code " << c.code;
     }
 }
+
+namespace {
+
+// The later stages on hand-set area codes: black's third-line stone (3,4) can slide under
+// white's (3,6) when the points beside lie in settled area.
+struct LaterStageCase {
+    const char* name;
+    bool slideShape;  // white's stone two along from black's third-line stone
+    int emptyStatus;  // area code of every empty point
+    int margin;       // the computer's assessed margin
+    const char* label;
+};
+
+const LaterStageCase kLaterStages[] = {
+    {"BoundaryRulesComeBeforeTheInvasion", true, 4000, -5, "P(2)--No.1"},
+    {"InvasionWhenBehindAndNoBoundaryShape", false, 4000, -5, "- 勝負(1) -"},
+    {"NoInvasionWhenBehindByOnlyOne", false, 4000, -1, "終盤 --No."},
+    {"EndgameFallbackLastOfAll", false, 3000, -5, "終盤 --No."},
+};
+
+class LaterStages : public ::testing::TestWithParam<LaterStageCase> {};
+
+TEST_P(LaterStages, FirstStageWithAMoveWinsAndIsTraced) {
+    const LaterStageCase& c = GetParam();
+    auto g = fixture::newGame();
+    platform::RecordingScreen screen;
+    g->screen = &screen;
+    fixture::setupBoard(*g, c.slideShape ? R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)"
+                                         : R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)");
+    while (g->moveCount < 6) g->moveList[++g->moveCount] = 0;  // passes: past the opening
+    g->computerIsBlack = 1;
+    g->assessedMargin = c.margin;
+    tactics::perStringFacts(*g);
+    for (Point p = 0; p < kGridCells; ++p)
+        if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? c.emptyStatus : 20;
+    ASSERT_EQ(choice::laterStages(*g, WHITE, BLACK), 1);
+    ASSERT_FALSE(screen.trace.empty());
+    EXPECT_EQ(screen.trace.front().rfind(c.label, 0), 0u) << screen.trace.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaterStages, ::testing::ValuesIn(kLaterStages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -229,8 +229,13 @@ TEST(ComPass, DriverGoesOnToTheLaterStagesAfterACarryOver) {
     EXPECT_NE(g->chosenMove, at(5, 1));
     const auto& t = screen.trace;
     EXPECT_NE(std::find(t.begin(), t.end(), "- 繰り越し -"), t.end());
-    const bool endgame = std::any_of(t.begin(), t.end(), [](const std::string& l) { return l.rfind("終盤 --No.", 0) == 0; });
-    EXPECT_TRUE(endgame);
+    // Black is far behind here, so any of the later stages may take over; one of them must.
+    const bool later = std::any_of(t.begin(), t.end(), [](const std::string& l) {
+        for (const char* label : {"P(2)--No.", "P(3)--No.", "- 勝負(1) -", "P(4)--No.", "- 勝負(2) -", "終盤 --No."})
+            if (l.rfind(label, 0) == 0) return true;
+        return false;
+    });
+    EXPECT_TRUE(later);
     EXPECT_EQ(screen.text("Label20"), "");  // no restore report
     EXPECT_EQ(checkIntegrity(*g), 0);
 }

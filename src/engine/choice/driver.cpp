@@ -4,10 +4,14 @@
 
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/knowledge.h"
+#include "engine/choice/boundary_rules.h"
+#include "engine/choice/cleanup_rules.h"
 #include "engine/choice/endgame.h"
+#include "engine/choice/invasion.h"
 #include "engine/choice/matchers.h"
 #include "engine/choice/opening.h"
 #include "engine/choice/selector.h"
+#include "engine/choice/territory_rules.h"
 #include "rules/moves.h"
 #include "rules/strings.h"
 
@@ -53,19 +57,43 @@ bool patternStage(GameState& g, const PatternMatch& match, int code) {
     return true;
 }
 
-// The driver's stages after the selector found nothing or carried its move over.
+// A generator stage of the driver: a point > 0 is chosen and traced.
+bool generatorStage(GameState& g, Point p, int code) {
+    if (p <= 0) return false;
+    g.chosenMove = p;
+    showStage(g, code);
+    return true;
+}
+
+// True when a neighbour of the last move carries the ko mark: the computer may not retake.
+bool lastMoveBesideKo(const GameState& g) {
+    const Point p = g.moveList[g.moveCount];
+    if (p <= 0) return false;
+    for (int d : kNeighbourSteps)
+        if (g.stringId[p + d] == MARK_KO) return true;
+    return false;
+}
+
+}  // namespace
+
 int laterStages(GameState& g, int o, int m) {
     if (patternStage(g, matchOffsetPatterns(g, analysis::kMidway1, Placement::Edge, BodyTest::Guarded), kStageEdge1))
         return 1;
+    if (generatorStage(g, proposeBoundaryMove(g, o, m), kStageBoundary)) return 1;
     if (g.moveCount > 1 &&
         patternStage(g, matchOffsetPatterns(g, analysis::kYose1, Placement::Edge, BodyTest::Guarded), kStageEdge2))
         return 1;
     if (patternStage(g, matchOffsetPatterns(g, analysis::kMidway3, Placement::Band, BodyTest::Guarded), kStageBand3))
         return 1;
+    if (generatorStage(g, proposeTerritoryMove(g, o, m), kStageTerritory)) return 1;
+    if (g.moveCount > 5 && g.assessedMargin < -1 && generatorStage(g, proposeInvasion(g, o, m), kStageInvasion))
+        return 1;
     if (patternStage(g, matchOffsetPatterns(g, analysis::kMidway4, Placement::Band, BodyTest::Guarded), kStageBand4))
         return 1;
     if (patternStage(g, matchOffsetPatterns(g, analysis::kYose2, Placement::Edge, BodyTest::Guarded), kStageEdge3))
         return 1;
+    if (generatorStage(g, proposeCleanupMove(g, o, m), kStageCleanup)) return 1;
+    if (lastMoveBesideKo(g) && generatorStage(g, proposeKoThreat(g, o, m), kStageKoThreat)) return 1;
     if (g.moveCount > 5) {
         playEndgameFallback(g, o, m);
         showStage(g, kStageEndgame);
@@ -74,21 +102,23 @@ int laterStages(GameState& g, int o, int m) {
     return 0;
 }
 
+namespace {
+
 // The stage's label in the trace and whether the record or rule number follows it.
 bool stageLabel(int code, std::string& label) {
     switch (code) {
         case kStageOpening: label = " -- 空隅 --"; return false;
         case kStageArea: label = "S(1)"; return true;
         case kStageEdge1: label = "E(1)"; return true;
-        case 7: label = "P(2)"; return true;
+        case kStageBoundary: label = "P(2)"; return true;
         case kStageEdge2: label = "E(2)"; return true;
         case kStageBand3: label = "A(3)"; return true;
-        case 14: label = "P(3)"; return true;
-        case 71: label = "- 勝負(1) -"; return false;
+        case kStageTerritory: label = "P(3)"; return true;
+        case kStageInvasion: label = "- 勝負(1) -"; return false;
         case kStageBand4: label = "A(4)"; return true;
         case kStageEdge3: label = "E(3)"; return true;
-        case 16: label = "P(4)"; return true;
-        case 72: label = "- 勝負(2) -"; return false;
+        case kStageCleanup: label = "P(4)"; return true;
+        case kStageKoThreat: label = "- 勝負(2) -"; return false;
         case kStageEndgame: label = "終盤 "; return true;
         default: label.clear(); return false;
     }

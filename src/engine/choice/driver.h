@@ -14,13 +14,24 @@ using rules::Point;
 enum StageCode : int {
     kStageOpening = 0,
     kStageArea = 1,
+    kStageBoundary = 7,
     kStageEdge1 = 8,
     kStageEdge2 = 11,
     kStageBand3 = 12,
     kStageBand4 = 13,
+    kStageTerritory = 14,
     kStageEdge3 = 15,
+    kStageCleanup = 16,
     kStageEndgame = 17,
+    kStageInvasion = 71,
+    kStageKoThreat = 72,
 };
+
+// The stages after the selector found nothing or carried its move over, in their order:
+// edge patterns, boundary rules, endgame and band patterns, the lead-keeping rules, the
+// invasion when behind, more patterns, the cleanup rules, the ko threat, the endgame
+// fallback. Returns 1 with the winner's point in chosenMove and its trace, else 0.
+int laterStages(GameState& g, int o, int m);
 
 // Chooses the move of moverColour m against otherColour o. Returns 1 with the point in
 // chosenMove (0 = pass), or 0 when no move was chosen (the caller then picks at random).

@@ -9,6 +9,7 @@
 #include "engine/choice/group_shapes.h"
 #include "engine/choice/matchers.h"
 #include "engine/choice/selector_rules.h"
+#include "engine/choice/tactical_shapes.h"
 #include "engine/tactics/atari.h"
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/liberty_generators.h"
@@ -172,7 +173,8 @@ void netGenerators(GameState& g) {
     });
 }
 
-// Shows a knowledge stage's proposal at the root and proposes it with the bonus s.
+// Shows a knowledge stage's proposal at the root (remembered in *field when given) and
+// proposes it with the bonus s.
 void knowledgeProposal(GameState& g, const char* label, const PatternMatch& match, int s, int* field) {
     if (!match) return;
     if (g.searchDepth == 0) {
@@ -181,7 +183,7 @@ void knowledgeProposal(GameState& g, const char* label, const PatternMatch& matc
         g.screen->appendTrace(std::to_string(g.rowOf[p] - 5) + "  " + std::to_string(g.colOf[p] - 5) + "   " +
                               std::to_string(s));
         g.screen->appendTrace("------------");
-        *field = p;
+        if (field != nullptr) *field = p;
     }
     propose(g, match.point, s);
 }
@@ -198,9 +200,13 @@ void knowledgeStages(GameState& g) {
         knowledgeProposal(g, "*全局 No.", matchOffsetPatterns(g, analysis::kMidway0, Placement::Band, BodyTest::Plain), s,
                           &c.patternMoveAll1);
     }
-    if (g.searchDepth < 7)
+    if (g.searchDepth < 7) {
+        const Point p = proposeTacticalShape(g, c.otherColour, c.moverColour);
+        if (p > 0 && g.searchDepth == 0) g.trustSingleCandidate = 1;
+        knowledgeProposal(g, "P(1)  No.", PatternMatch{p, c.shapeRuleNo}, s, nullptr);
         knowledgeProposal(g, "全局  No.", matchOffsetPatterns(g, analysis::kMidway2, Placement::Band, BodyTest::Guarded),
                           s, &c.patternMoveAll2);
+    }
 }
 
 // True when the chosen move came from one of the knowledge stages of this turn.

@@ -1,0 +1,156 @@
+#include "engine/choice/boundary_rules.h"
+
+#include "engine/analysis/frames.h"
+#include "engine/choice/rule_cells.h"
+#include "engine/tactics/reading.h"
+#include "rules/strings.h"
+
+namespace choice {
+
+using namespace rules;
+using namespace cells;
+using analysis::EdgeFrame;
+
+namespace {
+
+// The four edges of the third-line slide, in the order tried: the top and bottom edges
+// (step toward the edge -21, +21, along +1), then the left and right (-1, +1, along +21).
+constexpr EdgeFrame kSlideFrames[4] = {{-21, 1}, {21, 1}, {-1, 21}, {1, 21}};
+
+// Rule 1 on one edge and side: the mover's third-line stone i slides diagonally to the
+// second line towards an other's stone two points along, between settled points.
+Point thirdLineSlide(const GameState& g, int o, Point i, const EdgeFrame& f, int side) {
+    auto at = [&](int fw, int along) { return f.at(i, fw, along * side); };
+    if (g.board[at(0, 1)] != EMPTY || !isFree(g, at(1, 1)) || !settled(g, at(1, -1))) return 0;
+    if (g.board[at(0, 2)] != o || status(g, at(0, 2)) <= 0) return 0;
+    if (!settled(g, at(1, 3)) || g.board[at(1, 4)] != EMPTY) return 0;
+    return at(1, 1);
+}
+
+// Rule 1: slide into the other's area from the third line.
+Point slideFromThirdLine(GameState& g, int o, int m) {
+    for (int k = g.moveCount; k >= 1; --k) {
+        const Point i = g.moveList[k];
+        if (i <= 0 || g.board[i] != m || status(g, i) <= 0) continue;
+        for (const EdgeFrame& f : kSlideFrames) {
+            if (analysis::lineToward(g, i, f.f) != 3) continue;
+            if (g.board[f.at(i, 1, 0)] != EMPTY || g.board[f.at(i, 2, 0)] != EMPTY ||
+                g.board[f.at(i, 1, -2)] != EMPTY || g.board[f.at(i, 1, 2)] != EMPTY)
+                continue;
+            for (int side : {1, -1})
+                if (Point p = thirdLineSlide(g, o, i, f, side)) return p;
+        }
+    }
+    return 0;
+}
+
+// A corner seen from one of its two edges: the point `along` points from the corner
+// along that edge and on line `line` counted from it (the 1-1 point is (1, 1)).
+struct CornerView {
+    EdgeFrame f;
+    Point cell(int along, int line) const {
+        const Point corner = 21 * 10 + 10 + 4 * f.f + 4 * f.r;  // the 1-1 point on this corner
+        return corner - (along - 1) * f.r - (line - 1) * f.f;
+    }
+};
+
+// Rule 26: the other's hane on the first line at the 4-1 point against the mover's
+// second-line stones on the 2-2 and 3-2 points: block it at the 3-1 point, before the
+// push to 3-1 and 2-1 takes the corner away.
+Point blockCornerHane(GameState& g, int o, int m) {
+    for (const EdgeFrame& f : analysis::kEightFrames) {
+        const CornerView v{f};
+        if (!liveStone(g, m, v.cell(2, 2)) || !liveStone(g, m, v.cell(3, 2)) || !liveStone(g, o, v.cell(4, 1))) continue;
+        bool open = true;
+        for (Point x : {v.cell(1, 1), v.cell(2, 1), v.cell(3, 1), v.cell(1, 2)}) open &= g.board[x] == EMPTY;
+        const Point block = v.cell(3, 1);
+        if (open && isFree(g, block) && libertiesAfterPlay(g, m, block) > 1) return block;
+    }
+    return 0;
+}
+
+// Rule 27: the mover's boundary stone on the 4-2 point of a corner faces the other's
+// second-line stones on 3-2 and 2-2 with the first line open: hane at 3-1, where the
+// stone has two liberties and cannot be taken.
+Point haneIntoCorner(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEightFrames) {
+            const CornerView v{f};
+            if (i != v.cell(4, 2) || !liveStone(g, o, v.cell(3, 2)) || !liveStone(g, o, v.cell(2, 2))) continue;
+            bool open = true;
+            for (Point x : {v.cell(1, 1), v.cell(2, 1), v.cell(3, 1), v.cell(4, 1)}) open &= g.board[x] == EMPTY;
+            const Point hane = v.cell(3, 1);
+            if (open && isFree(g, hane) && libertiesAfterPlay(g, m, hane) > 1 &&
+                !tactics::tryMove(g, m, o, g.moveCount, hane))
+                return hane;
+        }
+        return 0;
+    });
+}
+
+// Rule 6: the other's strong two-liberty string with no weak stone beside it: the atari
+// whose escape would leave it with one liberty.
+Point ataryStrongString(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) < 2) return 0;
+        for (int d : kNeighbourSteps)
+            if (status(g, i + d) == -1) return 0;
+        return escapelessAtari(g, o, m, i);
+    });
+}
+
+// Rule 11: the mover's two-liberty string that the other's atari on one liberty would
+// capture: extend at the liberty that gives more liberties (at least three), when that
+// stone cannot be taken.
+Point saveTwoLibertyString(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0) return 0;
+        auto [L1, L2] = twoLiberties(g, i);
+        const bool danger = tactics::tryAfterReply(g, m, o, L1, L2) || tactics::tryAfterReply(g, m, o, L2, L1);
+        if (!danger) return 0;
+        if (libertiesAfterPlay(g, m, L2) > libertiesAfterPlay(g, m, L1)) std::swap(L1, L2);
+        if (!isFree(g, L1) || libertiesAfterPlay(g, m, L1) <= 2) return 0;
+        return tactics::tryMove(g, m, o, g.moveCount, L1) ? 0 : L1;
+    });
+}
+
+// Rule 18: the mover's two-liberty string with one liberty inside settled area and the
+// other outside: extend outside, before the other's atari there forces a fill inside.
+Point keepOutsideLiberty(GameState& g, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) < -2) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}})
+            if (settled(g, y) && !settled(g, x) && isFree(g, x) && libertiesAfterPlay(g, m, x) > 2) return x;
+        return 0;
+    });
+}
+
+}  // namespace
+
+bool noWeakTouch(const GameState& g, int c, int s) {
+    for (int k = g.moveCount; k >= 1; --k) {
+        const Point x = g.moveList[k];
+        if (x <= 0 || g.board[x] <= 0 || g.stringId[x] != s) continue;
+        for (int d : kNeighbourSteps) {
+            const Point n = x + d;
+            if (g.board[n] == c && status(g, n) >= -14 && status(g, n) <= -1) return false;
+        }
+    }
+    return true;
+}
+
+Point proposeBoundaryMove(GameState& g, int o, int m) {
+    static constexpr ShapeRule kRules[] = {
+        {1, [](GameState& g, int o, int m) { return slideFromThirdLine(g, o, m); }},
+        {27, [](GameState& g, int o, int m) { return haneIntoCorner(g, o, m); }},
+        {26, [](GameState& g, int o, int m) { return blockCornerHane(g, o, m); }},
+        {6, [](GameState& g, int o, int m) { return ataryStrongString(g, o, m); }},
+        {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
+        {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
+    };
+    return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
+}
+
+}  // namespace choice

@@ -1,0 +1,80 @@
+#pragma once
+// The cell tests shared by the hand-written shape rule lists: what a cell holds, its
+// string's liberties, its area code, and the walk over the stones from the last move back.
+
+#include <cstddef>
+#include <utility>
+
+#include "rules/game_state.h"
+#include "rules/strings.h"
+
+namespace choice::cells {
+
+using rules::GameState;
+using rules::Point;
+
+inline constexpr int kSettled = 3900;  // statuses above this are settled territory (4000, 5000)
+
+// An empty point with no ko, suicide or pre-move mark.
+inline bool isFree(const GameState& g, Point x) { return g.stringId[x] == 0; }
+inline int status(const GameState& g, Point x) { return g.pointStatus[x]; }
+inline int libs(const GameState& g, Point x) { return g.stringLiberties[x]; }
+inline bool isStone(const GameState& g, Point x) { return g.board[x] == rules::BLACK || g.board[x] == rules::WHITE; }
+inline bool settled(const GameState& g, Point x) { return g.pointStatus[x] > kSettled; }
+// A stone of c with positive status on x.
+inline bool liveStone(const GameState& g, int c, Point x) { return g.board[x] == c && g.pointStatus[x] > 0; }
+
+// The perpendicular step of d (d = +-21 or +-1).
+constexpr int across(int d) { return d == 21 || d == -21 ? 1 : 21; }
+
+// Calls visit(x) for each stone from the last move back until it returns a point > 0.
+template <typename Visit>
+Point walkStones(const GameState& g, const Visit& visit) {
+    for (int k = g.moveCount; k >= 1; --k) {
+        const Point x = g.moveList[k];
+        if (x <= 0 || !isStone(g, x)) continue;
+        if (Point p = visit(x)) return p;
+    }
+    return 0;
+}
+
+// Calls visit(x) for each stone of colour c from the last move back, until it returns > 0.
+template <typename Visit>
+Point walkColour(const GameState& g, int c, const Visit& visit) {
+    return walkStones(g, [&](Point x) { return g.board[x] == c ? visit(x) : Point{0}; });
+}
+
+// The two liberties of the two-liberty string at i, the first one found first.
+inline std::pair<Point, Point> twoLiberties(GameState& g, Point i) {
+    Point a = 0, b = 0;
+    rules::findTwoLiberties(g, i, a, b);
+    return {a, b};
+}
+
+// The liberty x of the other's two-liberty string at i where the mover's stone gets more
+// than two liberties and the other's escape at the remaining liberty would get at most two
+// (one once the atari stone stands); 0 if neither liberty fits.
+inline Point escapelessAtari(GameState& g, int o, int m, Point i) {
+    const auto [L1, L2] = twoLiberties(g, i);
+    for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}})
+        if (isFree(g, x) && rules::libertiesAfterPlay(g, m, x) > 2 && rules::libertiesAfterPlay(g, o, y) <= 2) return x;
+    return 0;
+}
+
+// One numbered rule of a shape list: its finder gets (state, other colour, mover colour).
+struct ShapeRule {
+    int number;
+    Point (*find)(GameState&, int, int);
+};
+
+// Tries the rules in order with `no` set to each rule's number; the first point > 0 wins.
+template <std::size_t N>
+Point firstRuleThatFires(GameState& g, int& no, const ShapeRule (&rules)[N], int o, int m) {
+    for (const ShapeRule& r : rules) {
+        no = r.number;
+        if (Point p = r.find(g, o, m); p > 0) return p;
+    }
+    return 0;
+}
+
+}  // namespace choice::cells

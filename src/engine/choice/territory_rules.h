@@ -1,0 +1,28 @@
+#pragma once
+// The territory and lead-keeping rules: when the computer is ahead, answer an intrusion
+// into its area at once; defend and attack the strings on the boundary of settled area.
+
+#include "rules/game_state.h"
+
+namespace choice {
+
+using rules::GameState;
+using rules::Point;
+
+// The first rule that fires gives the point (its number left in traceRuleNo); 0 if none.
+Point proposeTerritoryMove(GameState& g, int o, int m);
+
+// With x blocked for the moment, the one remaining liberty of the string at i is empty
+// and settled (status above 3899).
+bool remainingLibertySettled(GameState& g, Point i, Point x);
+
+// With x blocked for the moment, the two remaining liberties of the string at i are
+// both empty and settled.
+bool remainingLibertiesSettled(GameState& g, Point i, Point x);
+
+// With x and y blocked for the moment, the one remaining liberty of the string at i is
+// empty and a stone of a there would have more than one liberty; false when x or y is
+// not empty.
+bool lastLibertyRoom(GameState& g, int a, Point i, Point x, Point y);
+
+}  // namespace choice

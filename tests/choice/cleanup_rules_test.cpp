@@ -1,0 +1,156 @@
+// The connection and cleanup rules: the point each rule answers and which rule fired,
+// with the area codes set by hand so that each case shows the rule itself.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/choice/cleanup_rules.h"
+#include "engine/tactics/reading.h"
+#include "support/board_fixture.h"
+
+using namespace rules;
+using fixture::at;
+
+namespace {
+
+struct CleanupCase {
+    const char* name;
+    const char* picture;
+    int emptyStatus;                              // status of every empty point
+    std::vector<std::pair<Point, int>> statuses;  // then these points get these statuses
+    Point expected;
+    int rule;  // the rule that fires, or with no expected point the rule that must stay silent
+};
+
+// Black, the mover, has stones on (2,3) and (4,3) with white peeping at the gap from (3,2).
+constexpr const char* kPeepedJump = R"(
+    . . . . . . . . .
+    . . X . . . . . .
+    . O . . . . . . .
+    . . X . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// A white stone in atari inside black's stones; its liberty is (4,3).
+constexpr const char* kWhiteInAtari = R"(
+    . . . . . . . . .
+    . . X . . . . . .
+    . X O X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's first-line stone (1,2) and white's (1,4) with the gap (1,3) in front of (2,3).
+constexpr const char* kFirstLineGap = R"(
+    . X . O O . . . .
+    . X . X O . . . .
+    . . X X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// A black and a white stone with one empty point between them.
+constexpr const char* kNeutralPoint = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . X . O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's second-line wall (2,2), (3,2) beside white's (2,3), (3,3).
+constexpr const char* kSecondLineWalls = R"(
+    . . . . . . . . .
+    . X O . . . . . .
+    . X O . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+const CleanupCase kCases[] = {
+    {"PeepedJumpBesideTerritoryIsConnected", kPeepedJump, 3000, {{at(3, 4), 5000}}, at(3, 3), 1},
+    {"PeepedJumpInTheOpenIsLeft", kPeepedJump, 3000, {}, 0, 1},
+    {"PeepedJumpAlreadyInsideTerritoryIsLeft", kPeepedJump, 3000, {{at(3, 4), 5000}, {at(3, 3), 5000}}, 0, 1},
+    {"WeakStoneInAtariBesideTerritoryFirst", kWhiteInAtari, 3000, {{at(3, 3), -1}, {at(4, 4), 5000}}, at(4, 3), 21},
+    {"WeakStoneInAtariInTheOpenLater", kWhiteInAtari, 3000, {{at(3, 3), -1}}, at(4, 3), 5},
+    {"LivingStoneInAtariIsNotACleanup", kWhiteInAtari, 3000, {}, 0, 5},
+    // The hane under white's wall into white's settled first line; white's cut at (1,2) is self-atari.
+    {"FirstLineHaneIntoTheOthersArea", kSecondLineWalls, 3000, {{at(1, 3), 4000}}, at(1, 3), 11},
+    {"FirstLineHaneIntoOpenGroundIsLeft", kSecondLineWalls, 3000, {}, 0, 11},
+    {"FirstLineGapBeforeTerritoryIsClosed", kFirstLineGap, 3000, {{at(2, 3), 5000}}, at(1, 3), 12},
+    // The same gap on the bottom edge.
+    {"FirstLineGapOnTheBottomEdgeIsClosed", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X O . . . .
+        . X . X O . . . .
+        . X . O O . . . .)", 3000, {{at(8, 3), 5000}}, at(9, 3), 12},
+    {"FirstLineGapWithoutTerritoryIsLeft", kFirstLineGap, 3000, {}, 0, 12},
+    {"NeutralPointBetweenTheSidesIsFilled", kNeutralPoint, 3000, {}, at(4, 4), 13},
+    {"PointInsideTerritoryIsNotNeutral", kNeutralPoint, 3000, {{at(4, 4), 5000}}, 0, 13},
+};
+
+class Cleanup : public ::testing::TestWithParam<CleanupCase> {};
+
+TEST_P(Cleanup, FirstRuleThatFitsGivesThePoint) {
+    const CleanupCase& c = GetParam();
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, c.picture, BLACK);
+    g->computerIsBlack = 1;
+    tactics::perStringFacts(*g);
+    for (Point p = 0; p < kGridCells; ++p)
+        if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? c.emptyStatus : 20;
+    for (auto [p, s] : c.statuses) g->pointStatus[p] = s;
+    const Point p = choice::proposeCleanupMove(*g, WHITE, BLACK);
+    if (c.expected != 0) {
+        EXPECT_EQ(p, c.expected);
+        EXPECT_EQ(g->choice.traceRuleNo, c.rule);
+    } else {
+        EXPECT_TRUE(p == 0 || g->choice.traceRuleNo != c.rule) << "rule " << c.rule << " fired at " << p;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Cleanup, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CleanupHelpers, FewDiagonalStonesCountsOnlyLivingStonesOfTheColour) {
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, R"(
+        . . . . . . . . .
+        . X . X . . . . .
+        . . . . . . . . .
+        . O . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)");
+    for (Point p : {at(2, 2), at(2, 4), at(4, 2)}) g->pointStatus[p] = 20;
+    EXPECT_FALSE(choice::fewDiagonalStones(*g, BLACK, at(3, 3)));
+    EXPECT_TRUE(choice::fewDiagonalStones(*g, WHITE, at(3, 3)));
+    g->pointStatus[at(2, 4)] = -12;  // a dead stone does not count
+    EXPECT_TRUE(choice::fewDiagonalStones(*g, BLACK, at(3, 3)));
+}
+
+}  // namespace

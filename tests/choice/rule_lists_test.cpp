@@ -1,0 +1,348 @@
+// The driver's rule lists for boundaries and for keeping the lead: each shape gives its
+// point, a near miss stays silent. Stones get status 20, empty points 3000 (nobody's),
+// then the listed points get the listed codes, so each case shows the rule itself.
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "engine/choice/boundary_rules.h"
+#include "engine/choice/territory_rules.h"
+#include "engine/tactics/reading.h"
+#include "support/board_fixture.h"
+
+using namespace rules;
+using fixture::at;
+
+namespace {
+
+enum class List { Boundary, Territory };
+
+struct RuleCase {
+    const char* name;
+    List list;
+    const char* picture;
+    Point lastMove;
+    int margin;  // the computer's assessed margin (the computer is black)
+    std::vector<std::pair<Point, int>> statuses;
+    Point expected;
+    int rule;  // the rule that fires, or with no expected point the rule that must stay silent
+};
+
+// White (1,3) cut in and ataried black (1,2); it is in atari itself at (1,4).
+constexpr const char* kIntruder = R"(
+    . X O . . . . . .
+    . O X . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's third-line stone (3,4) with white's stone two along at (3,6).
+constexpr const char* kThirdLine = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . X . O . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's second-line stones (2,2), (2,3) in the top-left corner; white hanes at (1,4).
+constexpr const char* kCornerHane = R"(
+    . . . O . . . . .
+    . X X O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's three-liberty string (2,2)-(2,3) crawls along the second line under black.
+constexpr const char* kCrawl = R"(
+    . . . . . . . . .
+    X O O . . . . . .
+    . X X . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's stone (5,4) with two liberties, (5,5) and (6,4).
+constexpr const char* kShortStone = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . O . . . . .
+    . . O X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's first-line stone (1,3): black's atari at (2,3) leaves its escape (1,4) one liberty.
+constexpr const char* kEscapelessAtari = R"(
+    . X O . . . . . .
+    . . . X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's string (4,3)-(4,4) with liberties (4,5) and (5,4); black (6,5) guards the second.
+constexpr const char* kOutsideLiberty = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . O O . . . . .
+    . O X X . . . . .
+    . . O . . . . . .
+    . . . . X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's second-line stones (2,2), (3,2) face white's (2,4), (3,4) across (2,3).
+constexpr const char* kSecondLineBoundary = R"(
+    . . . . . . . . .
+    . X . O . . . . .
+    . X . O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's stone (4,4) with liberties (4,5) and (5,4), against black (3,4) and (4,3).
+constexpr const char* kStoneAtTheArea = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . X . . . . .
+    . . X O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+const RuleCase kCases[] = {
+    {"AheadTheIntruderInAtariIsCaptured", List::Territory, kIntruder, at(1, 3), 10, {{at(1, 4), 5000}}, at(1, 4), 1},
+    {"CloseGameLeavesTheLeadRuleOut", List::Territory, kIntruder, at(1, 3), 3, {{at(1, 4), 5000}}, 0, 1},
+    {"IntruderWhoseLibertyIsNotOurAreaIsLeft", List::Territory, kIntruder, at(1, 3), 10, {}, 0, 1},
+    {"ThirdLineStoneSlidesBetweenSettledPoints", List::Boundary, kThirdLine, 0, 0,
+     {{at(2, 3), 4000}, {at(2, 7), 4000}}, at(2, 5), 1},
+    {"SlideWithoutSettledAreaBeyondIsLeft", List::Boundary, kThirdLine, 0, 0, {{at(2, 3), 4000}}, 0, 1},
+    {"CornerHaneIsBlockedAtThreeOne", List::Boundary, kCornerHane, 0, 0, {}, at(1, 3), 26},
+    // The same shape in the bottom-right corner, along the right edge.
+    {"CornerHaneIsBlockedInEveryCorner", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O O
+        . . . . . . . X .
+        . . . . . . . X .
+        . . . . . . . . .)", 0, 0, {}, at(7, 9), 26},
+    // Without black's 2-2 stone the corner is not black's to close.
+    {"CornerHaneWithoutTheTwoTwoStoneIsLeft", List::Boundary, R"(
+        . . . O . . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 26},
+    {"StrongTwoLibertyStoneIsAtariedWhereItCannotRun", List::Boundary, kEscapelessAtari, 0, 0, {}, at(2, 3), 6},
+    // With black's weak stone (1,2) beside it the stone is left to the rules about weak stones.
+    {"TwoLibertyStoneBesideAWeakStoneIsLeft", List::Boundary, kEscapelessAtari, 0, 0, {{at(1, 2), -1}}, 0, 6},
+    // White's atari at (4,5) would chase black down into a ladder: extend there first.
+    {"TwoLibertyStringExtendsBeforeTheAtari", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O . . . . .
+        . O X X . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(4, 5), 11},
+    // With a third liberty at (5,4)'s side the string is in no danger.
+    {"StringWithRoomIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O . . . . .
+        . O X X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 11},
+    // Black's boundary stone (2,4) beside white's corner stones (2,2), (2,3): hane at (1,3).
+    {"HaneIntoTheOthersCorner", List::Boundary, R"(
+        . . . . . . . . .
+        . O O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(1, 3), 27},
+    // The same along the left edge of the bottom-left corner.
+    {"HaneIntoTheOthersCornerMirrored", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . X . . . . . . .
+        . O . . . . . . .
+        . O . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(7, 1), 27},
+    // White has already descended to (1,4): the first line is closed, no hane.
+    {"HaneIntoAClosedCornerIsLeft", List::Boundary, R"(
+        . . . O . . . . .
+        . O O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 27},
+    // Black's two stones keep (5,4) inside black's area; white's atari at (4,5) would force
+    // black to fill it. Black (6,5) makes the string safe, so only the outside liberty counts.
+    {"OutsideLibertyIsKeptBeforeTheFill", List::Boundary, kOutsideLiberty, 0, 0, {{at(5, 4), 5000}}, at(4, 5), 18},
+    {"StringWithBothLibertiesOutsideIsLeft", List::Boundary, kOutsideLiberty, 0, 0, {}, 0, 18},
+    {"SecondLineBoundaryPointIsTaken", List::Territory, kSecondLineBoundary, 0, 0, {{at(1, 2), 5000}}, at(2, 3), 3},
+    {"SecondLineBoundaryWithoutTerritoryIsLeft", List::Territory, kSecondLineBoundary, 0, 0, {}, 0, 3},
+    // Black's (2,3)-(2,4) is sealed by white above and on the right; white could fill
+    // (2,2) and (1,3) and then take the last liberty (1,4) from its stones (1,5), (2,5).
+    {"SealedSecondLineStringExtendsAlongTheLine", List::Territory, R"(
+        . . . . O . . . .
+        . . X X O . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(1, 3), 5000}}, at(2, 2), 19},
+    // Without white (1,5) a white stone on the last liberty would itself be in atari.
+    {"SecondLineStringWithASafeLastLibertyIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . X X O . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(1, 3), 5000}}, 0, 19},
+    // White's stone (4,4) against black (3,4), (4,3): the atari from black's side at (5,4).
+    {"ShortStoneIsAtariedFromTheArea", List::Territory, kStoneAtTheArea, 0, 0, {{at(5, 4), 3200}}, at(5, 4), 10},
+    {"ShortStoneInNobodysAreaIsLeft", List::Territory, kStoneAtTheArea, 0, 0, {}, 0, 10},
+    // Down the left edge the extension (1,2) would crawl onto the first line: not made...
+    {"SealedStringDoesNotCrawlOntoTheFirstLine", List::Territory, R"(
+        . . . . . . . . .
+        . X O . . . . . .
+        . X O . . . . . .
+        O O . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 1), 5000}}, 0, 19},
+    // ...unless it joins black's stone (1,3) there.
+    {"SealedStringJoinsAStoneOnTheFirstLine", List::Territory, R"(
+        . . X . . . . . .
+        . X O . . . . . .
+        . X O . . . . . .
+        O O . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 1), 5000}}, at(1, 2), 19},
+    {"CrawlOverSettledFirstLineIsBlocked", List::Territory, kCrawl, 0, 0, {{at(1, 3), 5000}}, at(2, 4), 2},
+    // The same crawl down the left edge.
+    {"CrawlDownTheLeftEdgeIsBlocked", List::Territory, R"(
+        . X . . . . . . .
+        . O X . . . . . .
+        . O X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(3, 1), 5000}}, at(4, 2), 2},
+    {"CrawlOverOpenFirstLineIsLeft", List::Territory, kCrawl, 0, 0, {}, 0, 2},
+    {"ShortStoneExtendsIntoOpenArea", List::Territory, kShortStone, 0, 0, {{at(6, 4), 3200}}, at(6, 4), 4},
+    {"ShortStoneWithoutOpenAreaIsLeft", List::Territory, kShortStone, 0, 0, {}, 0, 4},
+};
+
+class RuleList : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(RuleList, FirstRuleThatFitsGivesThePoint) {
+    const RuleCase& c = GetParam();
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, c.picture, BLACK, c.lastMove);
+    g->computerIsBlack = 1;
+    g->assessedMargin = c.margin;
+    tactics::perStringFacts(*g);
+    for (Point p = 0; p < kGridCells; ++p)
+        if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
+    for (auto [p, s] : c.statuses) g->pointStatus[p] = s;
+    const Point p = c.list == List::Boundary ? choice::proposeBoundaryMove(*g, WHITE, BLACK)
+                                             : choice::proposeTerritoryMove(*g, WHITE, BLACK);
+    if (c.expected != 0) {
+        EXPECT_EQ(p, c.expected);
+        EXPECT_EQ(g->choice.traceRuleNo, c.rule);
+    } else {
+        EXPECT_TRUE(p == 0 || g->choice.traceRuleNo != c.rule) << "rule " << c.rule << " fired at " << p;
+    }
+}
+
+TEST(TerritoryHelpers, LastLibertyRoomBlocksTwoLibertiesAndLooksAtTheThird) {
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, R"(
+        . . . . O . . . .
+        . . X X O . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)");
+    // Blocking (2,2) and (1,3) leaves (1,4), where white joins (1,5): room.
+    EXPECT_TRUE(choice::lastLibertyRoom(*g, WHITE, at(2, 3), at(2, 2), at(1, 3)));
+    // Blocking (2,2) and (1,4) leaves (1,3), where a white stone would have one liberty.
+    EXPECT_FALSE(choice::lastLibertyRoom(*g, WHITE, at(2, 3), at(2, 2), at(1, 4)));
+    // An occupied point cannot be blocked.
+    EXPECT_FALSE(choice::lastLibertyRoom(*g, WHITE, at(2, 3), at(2, 4), at(1, 3)));
+    // The blocks are taken off again.
+    EXPECT_EQ(g->board[at(2, 2)], EMPTY);
+    EXPECT_EQ(g->board[at(1, 3)], EMPTY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RuleList, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
