@@ -450,7 +450,10 @@ void lintSources(const std::vector<Source>& sources, const std::string& file, in
         };
         const Drawing d = drawingOf(s, layout);
         bool repeated = false;
-        for (int k = 0; k < 8 && !repeated; ++k) {
+        // A record anchored on a fixed line next to the edge repeats another only when
+        // mirrored along that edge (orientation 1); elsewhere every orientation counts.
+        const int orientations = relative && !isBandFile(fileIndex) ? 2 : 8;
+        for (int k = 0; k < orientations && !repeated; ++k) {
             const auto it = seen.find({turned(d, relative, k), d.fields});
             if (it == seen.end()) continue;
             const Source& other = sources[it->second];
