@@ -42,7 +42,7 @@ std::vector<Drawn> drawnRecords(const std::string& text) {
             out.back().rows.push_back(cells);
             ++boardRow;
         } else if (line.rfind("record ", 0) == 0) {
-            out.push_back({line.substr(7)});
+            out.push_back({line.substr(7), false, {}});
             boardRow = -1;
         } else if (line.rfind("anchor other", 0) == 0) {
             out.back().otherAnchor = true;

@@ -179,10 +179,14 @@ def capture_records(f, max_size, edge_col, anchor_other, title_where, seen, **fi
     """Capture an enemy string with one liberty; the anchor is our stone, or the enemy's."""
     count = 0
     for stones, lib, others in atari_cases(max_size, edge_col):
-        if not others:
+        # Only strings that would run out through their liberty: two or more empty points
+        # next to it, so that capturing now is urgent, not the removal of dead stones.
+        outer = [p for p in neighbours(lib) if on_board(p) and p not in stones]
+        if not others or len(outer) < 2 or any(p in others for p in outer):
             continue
         cells = {p: 'O' for p in stones}
         cells.update({p: 'X' for p in others})
+        cells.update({p: 'e' for p in outer})
         cells[lib] = '1'
         anchor = stones[0] if anchor_other else others[0]
         cells[anchor] = '@'
@@ -199,10 +203,10 @@ def capture_records(f, max_size, edge_col, anchor_other, title_where, seen, **fi
         if anchor_other:
             ref['anchor'] = 'other'
         f.add('Capture %s in atari %s, no. %d' % (what.replace('a single ', ''), title_where, count),
-              "%s %s %s with our stones on every other side: one liberty left, so playing\n"
-              "there captures %s and removes the cut or the weakness %s made." %
-              (what[0].upper() + what[1:], title_where, 'that just moved' if anchor_other else '',
-               'it' if n == 1 else 'them', 'it' if n == 1 else 'they'),
+              "%s %s%s, our stones on every other side: one liberty left, and open space\n"
+              "beyond it to run into. Capture now, before the cut or the weakness %s made escapes." %
+              (what[0].upper() + what[1:], title_where, ' (just played)' if anchor_other else '',
+               'it' if n == 1 else 'they'),
               drawing(cells), (1, 1), **ref)
 
 
@@ -259,6 +263,9 @@ def corner_capture_records(f, max_size, area):
                     around = [p for p in boundary(stones) if on_board(p)]
                     for lib in around:
                         others = [p for p in around if p != lib]
+                        # Our stones around need a liberty of their own (an unknown or empty point).
+                        if any(all(q in stones or q == lib or not on_board(q) for q in neighbours(x)) for x in others):
+                            continue
                         cells = {p: 'O' for p in stones}
                         cells.update({p: 'X' for p in others})
                         cells[lib] = '1'
@@ -318,6 +325,12 @@ CONNECTIONS = [
      "The enemy pushes at the mouth of our hanging connection: close it, the cut is then gone."),
     ("Connect against the wedge", ['X@', '1O', 'Xe'],
      "The enemy wedged between our stones: connect on the side that keeps our stones together."),
+    ("Connect a peeped one-point jump between two-stone strings", ['.O.', '@1X', 'XeX'],
+     "The enemy peeps between our two two-stone strings: connect, a cut would leave two weak groups."),
+    ("Connect the one-point jump under the enemy's wall", ['OOO', '@1X', '.e.'],
+     "Our one-point jump runs under an enemy wall: connect before the wedge cuts it from the wall side."),
+    ("Connect the diagonal against the hane and the peep", ['@O', '1X', 'Oe'],
+     "Enemy stones stand on both sides of our diagonal step's cutting point: connect there at once."),
 ]
 
 SHAPES = [
@@ -325,6 +338,8 @@ SHAPES = [
      "Two enemy stones side by side with our two: the hane at their head keeps them low and strengthens us."),
     ("Hane at the head of three stones", ['..e.', '.e1e', '.@O.', '.XO.', '.XO.'],
      "Three enemy stones beside our three: the head of the three is the vital point for both sides."),
+    ("Hane at the head of two stones beside our three", ['..e.', '.e1e', '.@O.', '.XO.', '.X..'],
+     "Two enemy stones beside our longer wall: the hane at their head presses them against our strength."),
 ]
 
 
@@ -357,7 +372,7 @@ def edge_side(f):
              [pad + 'X.', pad + '1O', pad + '@.'])
         edge(f, "Hane at the head of the enemy on line %d" % line,
              "Two enemy stones on line %d against ours on line %d: the hane at their head keeps them on the edge."
-             % (line, line + 1), [pad + 'e1e', pad + 'O@.', pad + 'OX.'])
+             % (line, line + 1), ['.' * (line - 2) + 'e1e', pad + 'O@.', pad + 'OX.'])
 
 
 def yose_hane(f):
@@ -393,11 +408,11 @@ def build():
         FILES[name] = File(name)
         return FILES[name]
 
-    def band(f, anchor_other=False, capture_size=3):
+    def band(f, anchor_other=False, capture_size=4, escape_size=3):
         seen = set()
         band_motifs(f, CONNECTIONS + SHAPES)
         capture_records(f, capture_size, None, anchor_other, 'in the open', seen, **BAND)
-        escape_records(f, 2, None, 'in the open', seen, **BAND)
+        escape_records(f, escape_size, None, 'in the open', seen, **BAND)
 
     def side(f, anchor_other=False):
         seen = set()
@@ -412,8 +427,10 @@ def build():
         opening_records(new('pattern1'), [l for l in moves if '->' in l])
     band(new('midway0'))
     band(new('midway2'))
-    band(new('midway3'), anchor_other=True, capture_size=4)
-    band(new('midway4'))
+    band(new('midway3'), anchor_other=True)
+    m4 = new('midway4')
+    band(m4, capture_size=3)
+    capture_records(m4, 2, None, True, 'in the open after its move', set(), **BAND)
     y0 = new('yonhen0'); edge_side(y0); side(y0)
     m1 = new('midway1'); side(m1, anchor_other=True); edge_side(m1)
     y1 = new('yose1'); yose_hane(y1); side(y1)
