@@ -4,7 +4,7 @@
 // trace of each turn tells which knowledge stage proposed (selector) or played (driver)
 // a move; the analysis tells how many strings matched an eye shape of mekata1/mekata11
 // and how many vital points the eye knowledge marked. Prints the counts per file, in all
-// and per game.
+// and per game, and the records that fired most often.
 //
 // Usage: knowledge_count SGF_DIR [--level L]   (GOMARU_RUN_DIR selects the run folder)
 
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     rules::initGameState(*g);
     platform::RecordingScreen screen;
     g->screen = &screen;
-    std::map<std::string, long> fired;
+    std::map<std::string, long> fired, byRecord;
     long turns = 0, eyeShapes = 0, eyeVitals = 0;
     for (const auto& file : files) {
         std::ifstream in(file);
@@ -101,7 +101,11 @@ int main(int argc, char** argv) {
             ++turns;
             for (const std::string& line : screen.trace)
                 for (const auto& [label, name] : kStages)
-                    if (line.rfind(label, 0) == 0) ++fired[name];
+                    if (line.rfind(label, 0) == 0) {
+                        ++fired[name];
+                        const auto number = line.find_last_not_of("0123456789");
+                        ++byRecord[name + " no. " + line.substr(number + 1)];
+                    }
             for (int s = 0; s < static_cast<int>(g->eyeShapeMark.size()); ++s) eyeShapes += g->eyeShapeMark[s] == 5;
             for (int p = 0; p < rules::kGridCells; ++p) eyeVitals += g->keyPointMark[p] == 13;
         }
@@ -114,5 +118,11 @@ int main(int argc, char** argv) {
         std::printf("%-22s %8ld %10.2f\n", name.c_str(), fired[name], static_cast<double>(fired[name]) / games);
     std::printf("%-22s %8ld %10.2f\n", "eye shapes (mekata1/11)", eyeShapes, eyeShapes / games);
     std::printf("%-22s %8ld %10.2f\n", "eye vital points (13)", eyeVitals, eyeVitals / games);
+    // The records that fired most often.
+    std::vector<std::pair<long, std::string>> top;
+    for (const auto& [record, count] : byRecord) top.push_back({count, record});
+    std::sort(top.rbegin(), top.rend());
+    std::printf("most frequent records:\n");
+    for (std::size_t i = 0; i < top.size() && i < 12; ++i) std::printf("  %6ld  %s\n", top[i].first, top[i].second.c_str());
     return 0;
 }

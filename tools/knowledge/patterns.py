@@ -317,8 +317,9 @@ CONNECTIONS = [
      "The enemy peeps into the gap of our one-point jump: connect solidly before it becomes a cut."),
     ("Connect a one-point jump peeped from both sides", ['.O.', '@1X', '.O.'],
      "Enemy stones stand on both sides of the gap in our one-point jump: connect now or be cut apart."),
-    ("Connect the diagonal the enemy touched", ['@O', '1X'],
-     "The enemy has taken one side of our diagonal step: connect at the other before it cuts."),
+    ("Connect the diagonal the enemy touched", ['.@O', 'e1X', '.e.'],
+     "The enemy has taken one side of our diagonal step and the other side opens on empty\n"
+     "points, where a cutting stone would have room: connect before it cuts.", (4, 3)),
     ("Connect the bamboo joint under a push", ['@X', '1O', 'XX'],
      "The enemy pushes into one gap of our bamboo joint: connect at the other gap and the joint holds."),
     ("Close the hanging connection against a push", ['.@.', 'X1X', '.O.'],
@@ -344,8 +345,8 @@ SHAPES = [
 
 
 def band_motifs(f, motifs):
-    for title, rows, comment in motifs:
-        f.add(title, comment, rows, (4, 4), **BAND)
+    for title, rows, comment, *origin in motifs:
+        f.add(title, comment, rows, origin[0] if origin else (4, 4), **BAND)
 
 
 # ---------------------------------------------------------------- edge motifs
@@ -365,8 +366,8 @@ def edge_side(f):
              "The enemy crawls along line %d under our wall on line %d: block in front so it stays low." % (line, line + 1),
              [pad + 'OX', pad + 'O@', pad + '1X', pad + 'e.'])
         edge(f, "Block the single crawl on line %d" % line,
-             "One enemy stone under our stone on line %d pushes along: block in front of it." % (line + 1),
-             [pad + 'O@', pad + '1X', pad + 'e.'])
+             "One enemy stone under our stone on line %d can push along the empty line: block in front of it." % (line + 1),
+             [pad + 'O@', '.' * (line - 2) + 'e1X', pad + 'e.'])
         edge(f, "Connect against the peep on line %d" % line,
              "The enemy peeps at our one-point jump along line %d: connect, or the side is cut in two." % line,
              [pad + 'X.', pad + '1O', pad + '@.'])
