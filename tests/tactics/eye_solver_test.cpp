@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,9 +70,13 @@ TEST(EyeSolver, EnumeratesEachShapeOnce) {
     // In the corner, shapes that mirror each other in the diagonal count once.
     EXPECT_EQ(eyes::cornerSpaces(1).size(), 1u);
     EXPECT_EQ(eyes::cornerSpaces(2).size(), 1u);  // the domino along either edge
-    // Trominoes: the straight three along either edge; of the four bends, two are their
-    // own mirror images and two mirror each other.
-    EXPECT_EQ(eyes::cornerSpaces(3).size(), 4u);
+    // Trominoes: the straight three along either edge; of the four bends, the one on the
+    // 1-1 point, the two that mirror each other, and not the one around the 1-1 point,
+    // which would cut that wall stone off.
+    const auto threes = eyes::cornerSpaces(3);
+    EXPECT_EQ(threes.size(), 3u);
+    const std::vector<Cell> aroundCorner{{1, 2}, {2, 1}, {2, 2}};
+    EXPECT_EQ(std::count(threes.begin(), threes.end(), aroundCorner), 0);
     EXPECT_EQ(eyes::sideSpaces(2).size(), 2u);  // along the edge and across it
 }
 

@@ -164,13 +164,27 @@ std::string meaning(const Entry& e, EyeFile f) {
     return out.str();
 }
 
+// True when a point of the wall has all its board neighbours inside the space (the 1-1
+// point cut off by the space, or a hole): such a stone is no part of a safe wall, and the
+// solver's reading would not hold.
+bool enclosesWallPoint(const Shape& s) {
+    for (Cell w : wallOf(s)) {
+        bool outside = false;
+        for (Cell d : {Cell{w.row - 1, w.col}, Cell{w.row + 1, w.col}, Cell{w.row, w.col - 1}, Cell{w.row, w.col + 1}})
+            if (d.row >= 1 && d.row <= 9 && d.col >= 1 && d.col <= 9 && std::find(s.begin(), s.end(), d) == s.end())
+                outside = true;
+        if (!outside) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::vector<Cell>> cornerSpaces(int size) {
     std::set<Shape> out;
     for (const Shape& s : fixedShapes(size)) {
         const Shape a = placed(s, 1, 1), b = placed(transposed(s), 1, 1);
-        out.insert(std::min(a, b));
+        if (!enclosesWallPoint(a)) out.insert(std::min(a, b));
     }
     return {out.begin(), out.end()};
 }
@@ -182,7 +196,7 @@ std::vector<std::vector<Cell>> sideSpaces(int size) {
         if (h > 7) continue;
         const int top = h <= 6 ? 3 : 2;
         const Shape a = placed(s, top, 1);
-        out.insert(std::min(a, flippedRows(a, top, top + h - 1)));
+        if (!enclosesWallPoint(a)) out.insert(std::min(a, flippedRows(a, top, top + h - 1)));
     }
     return {out.begin(), out.end()};
 }

@@ -11,11 +11,13 @@
 namespace eyes {
 
 // Every connected space of `size` points in the top-left corner (touching row 1 and
-// column 1), one per shape up to the mirror in the diagonal.
+// column 1), one per shape up to the mirror in the diagonal; spaces that cut a wall
+// point off from the rest of the wall (the 1-1 point, a hole) are left out.
 std::vector<std::vector<Cell>> cornerSpaces(int size);
 
 // Every connected space of `size` points on the left edge (touching column 1, its wall
-// clear of rows 1 and 9 where it fits), one per shape up to the mirror top to bottom.
+// clear of rows 1 and 9 where it fits), one per shape up to the mirror top to bottom,
+// leaving out spaces that cut a wall point off.
 std::vector<std::vector<Cell>> sideSpaces(int size);
 
 // Every way to put one or two enemy stones into a space so that each enemy chain keeps

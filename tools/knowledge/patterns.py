@@ -376,6 +376,20 @@ def edge_side(f):
              % (line, line + 1), ['.' * (line - 2) + 'e1e', pad + 'O@.', pad + 'OX.'])
 
 
+def edge_diagonal(f):
+    edge(f, "Connect the diagonal on the second line",
+         "The enemy has taken one of the two cutting points of our diagonal on the second\n"
+         "line: connect at the other one at once, or the stones are cut apart along the edge.",
+         ['.@O', 'e1X', '.e.'], row=4)
+
+
+def corner_joseki(f):
+    f.add("Block the 3-3 invasion under a 4-4 stone",
+          "The enemy has invaded at the 3-3 point under our 4-4 stone: block on one side;\n"
+          "the invader crawls along the other.",
+          ['....', '...e', '..O1e', '..2X'], (1, 1))
+
+
 def yose_hane(f):
     edge(f, "First-line hane",
          "Our second-line stone faces the enemy's: the first-line hane is a sente endgame move worth two points or more.",
@@ -422,7 +436,7 @@ def build():
         escape_records(f, 3, 2, 'on the second line', seen, d=2)
         escape_records(f, 2, 3, 'on the third line', seen, d=2)
 
-    corner = new('yonsumi1'); corner_capture_records(corner, 3, False)
+    corner = new('yonsumi1'); corner_joseki(corner); corner_capture_records(corner, 3, False)
     p2 = new('pattern2'); corner_capture_records(p2, 3, True)
     with open(OPENINGS) as moves:
         opening_records(new('pattern1'), [l for l in moves if '->' in l])
@@ -433,7 +447,7 @@ def build():
     band(m4, capture_size=3)
     capture_records(m4, 2, None, True, 'in the open after its move', set(), **BAND)
     y0 = new('yonhen0'); edge_side(y0); side(y0)
-    m1 = new('midway1'); side(m1, anchor_other=True); edge_side(m1)
+    m1 = new('midway1'); edge_diagonal(m1); side(m1, anchor_other=True); edge_side(m1)
     y1 = new('yose1'); yose_hane(y1); side(y1)
     y2 = new('yose2'); yose_answers(y2); side(y2, anchor_other=True)
 
