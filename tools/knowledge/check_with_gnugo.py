@@ -8,13 +8,20 @@ elsewhere on the empty board do not count. A record is confirmed when GNU Go cho
 its move '1'. Prints per file the records checked and confirmed, and the titles of those
 not confirmed.
 
-Usage: check_with_gnugo.py [--level N] [--every K] SOURCE.txt ...
-       (--every K checks every K-th record only)
+Usage: check_with_gnugo.py [--level N] [--every K] [--verdicts FILE] SOURCE.txt ...
+       (--every K checks every K-th record only; --verdicts appends one line per distinct
+       drawing not judged before: its key, 1 or 0, its title; patterns.py leaves out the
+       generated drawings marked 0)
 """
 import subprocess
 import sys
 
 COLS = 'ABCDEFGHJ'
+
+
+def key_of(rec):
+    """The drawing's key: its 81 cells in reading order, '/other' for an enemy anchor."""
+    return ''.join(''.join(row) for row in rec['rows']) + ('/other' if rec['other'] else '')
 
 
 def records(path):
@@ -86,20 +93,38 @@ def check(gtp, rec):
 
 def main():
     args = sys.argv[1:]
-    level, every = 10, 1
+    level, every, verdict_file = 10, 1, None
     while args and args[0].startswith('--'):
         if args[0] == '--level':
             level = int(args[1])
         elif args[0] == '--every':
             every = int(args[1])
+        elif args[0] == '--verdicts':
+            verdict_path = args[1]
         args = args[2:]
     gtp = Gtp(level)
+    seen = {}
+    if verdict_file is None and 'verdict_path' in locals():
+        # Drawings already judged keep their verdict; new ones are appended.
+        try:
+            for line in open(verdict_path):
+                key, verdict, _ = line.rstrip('\n').split('\t', 2)
+                seen[key] = (verdict == '1', None, ['(earlier verdict)'])
+        except FileNotFoundError:
+            pass
+        verdict_file = open(verdict_path, 'a')
     for path in args:
         recs = records(path)[::every]
         good = 0
         misses = []
         for rec in recs:
-            ok, proposal, best = check(gtp, rec)
+            key = key_of(rec)
+            if key not in seen:
+                seen[key] = check(gtp, rec)
+                if verdict_file:
+                    verdict_file.write('%s\t%d\t%s\n' % (key, seen[key][0], rec['title']))
+                    verdict_file.flush()
+            ok, proposal, best = seen[key]
             good += ok
             if not ok:
                 misses.append('  not confirmed: %s (move %s, GNU Go: %s)' % (rec['title'], proposal, ' '.join(best)))

@@ -46,8 +46,15 @@ class File:
     def __init__(self, name):
         self.name = name
         self.records = []
+        self.refused = 0  # drawings GNU Go did not confirm
 
-    def add(self, title, comment, rows, origin, **fields):
+    def add(self, title, comment, rows, origin, screened=False, **fields):
+        """Adds a record; a screened (generated) one only when GNU Go has not refused it."""
+        drawn = board(rows, origin).replace(' ', '').replace('\n', '')
+        key = drawn + ('/other' if fields.get('anchor') == 'other' else '')
+        if screened and VERDICTS.get(key) == '0':
+            self.refused += 1
+            return
         self.records.append((title, comment, rows, origin, fields))
 
     def text(self):
@@ -66,12 +73,6 @@ class File:
             out.append('end')
             out.append('')
         return '\n'.join(out)
-
-
-def flip(rows):
-    """The local drawing mirrored left to right (for variants on the other hand)."""
-    width = max(len(r) for r in rows)
-    return [r.ljust(width, '.')[::-1] for r in rows]
 
 
 # ---------------------------------------------------------------- strings in atari
@@ -207,7 +208,7 @@ def capture_records(f, max_size, edge_col, anchor_other, title_where, seen, **fi
               "beyond it to run into. Capture now, before the cut or the weakness %s made escapes." %
               (what[0].upper() + what[1:], title_where, ' (just played)' if anchor_other else '',
                'it' if n == 1 else 'they'),
-              drawing(cells), (1, 1), **ref)
+              drawing(cells), (1, 1), screened=True, **ref)
 
 
 def escape_records(f, max_size, edge_col, title_where, seen, **fields):
@@ -238,12 +239,13 @@ def escape_records(f, max_size, edge_col, title_where, seen, **fields):
               "Our %s %s %s in atari, enemy stones on every other side; the point of escape\n"
               "has three empty neighbours, so extending there gives three liberties and the stones live on." %
               ('stone' if n == 1 else '%d stones' % n, title_where, 'is' if n == 1 else 'are'),
-              drawing(cells), (1, 1), **ref)
+              drawing(cells), (1, 1), screened=True, **ref)
 
 
-def corner_capture_records(f, max_size, area):
+def corner_capture_records(f, max_size, area, limit=None):
     """Capture an enemy string with one liberty that touches the corner's edges (absolute
-    points in the top-left corner; area files also get the string's surroundings as box)."""
+    points in the top-left corner; area files also get the string's surroundings as box),
+    up to `limit` records in the file."""
     seen = set()
     count = 0
     for size in range(1, max_size + 1):
@@ -270,7 +272,7 @@ def corner_capture_records(f, max_size, area):
                         cells.update({p: 'X' for p in others})
                         cells[lib] = '1'
                         key = min(tuple(sorted(cells.items())), tuple(sorted(((c, r), ch) for (r, c), ch in cells.items())))
-                        if key in seen or not others:
+                        if key in seen or not others or (limit and len(f.records) >= limit):
                             continue
                         seen.add(key)
                         count += 1
@@ -284,7 +286,7 @@ def corner_capture_records(f, max_size, area):
                               "%s in the corner with our stones on every other side: one liberty left,\n"
                               "so playing there captures %s and the corner is ours." %
                               ('An enemy stone' if n == 1 else '%d enemy stones' % n, 'it' if n == 1 else 'them'),
-                              drawing(cells), (1, 1), **fields)
+                              drawing(cells), (1, 1), screened=True, **fields)
 
 
 def opening_records(f, lines):
@@ -309,29 +311,27 @@ def opening_records(f, lines):
 # ---------------------------------------------------------------- band motifs
 # Drawn around the centre; 'd 2' and 'ref 8 8' keep the anchor off the first line, and
 # the 'e' points (which must be on the board and empty) keep the shape where it holds.
+# Every proposal has an empty neighbour among them, so that it is never a suicide or a
+# ko retake: the plain body test of midway0 looks only at the board.
 
 BAND = dict(d=2, ref=(8, 8))
 
 CONNECTIONS = [
     ("Connect against a peep at a one-point jump", ['.O.', '@1X', '.e.'],
      "The enemy peeps into the gap of our one-point jump: connect solidly before it becomes a cut."),
-    ("Connect a one-point jump peeped from both sides", ['.O.', '@1X', '.O.'],
-     "Enemy stones stand on both sides of the gap in our one-point jump: connect now or be cut apart."),
     ("Connect the diagonal the enemy touched", ['.@O', 'e1X', '.e.'],
      "The enemy has taken one side of our diagonal step and the other side opens on empty\n"
      "points, where a cutting stone would have room: connect before it cuts.", (4, 3)),
-    ("Connect the bamboo joint under a push", ['@X', '1O', 'XX'],
-     "The enemy pushes into one gap of our bamboo joint: connect at the other gap and the joint holds."),
-    ("Close the hanging connection against a push", ['.@.', 'X1X', '.O.'],
-     "The enemy pushes at the mouth of our hanging connection: close it, the cut is then gone."),
-    ("Connect against the wedge", ['X@', '1O', 'Xe'],
-     "The enemy wedged between our stones: connect on the side that keeps our stones together."),
+    ("Connect the bamboo joint under a push", ['.@X', 'e1O', '.XX'],
+     "The enemy pushes into one gap of our bamboo joint: connect at the other gap and the joint holds.", (4, 3)),
+    ("Connect against the wedge", ['.X@', 'e1O', '.Xe'],
+     "The enemy wedged between our stones: connect on the side that keeps our stones together.", (4, 3)),
     ("Connect a peeped one-point jump between two-stone strings", ['.O.', '@1X', 'XeX'],
      "The enemy peeps between our two two-stone strings: connect, a cut would leave two weak groups."),
     ("Connect the one-point jump under the enemy's wall", ['OOO', '@1X', '.e.'],
      "Our one-point jump runs under an enemy wall: connect before the wedge cuts it from the wall side."),
-    ("Connect the diagonal against the hane and the peep", ['@O', '1X', 'Oe'],
-     "Enemy stones stand on both sides of our diagonal step's cutting point: connect there at once."),
+    ("Connect the diagonal against the hane and the peep", ['.@O', 'e1X', '.Oe'],
+     "Enemy stones stand on both sides of our diagonal step's cutting point: connect there at once.", (4, 3)),
 ]
 
 SHAPES = [
@@ -370,7 +370,7 @@ def edge_side(f):
              [pad + 'O@', '.' * (line - 2) + 'e1X', pad + 'e.'])
         edge(f, "Connect against the peep on line %d" % line,
              "The enemy peeps at our one-point jump along line %d: connect, or the side is cut in two." % line,
-             [pad + 'X.', pad + '1O', pad + '@.'])
+             [pad + 'X.', '.' * (line - 2) + 'e1O', pad + '@.'])
         edge(f, "Hane at the head of the enemy on line %d" % line,
              "Two enemy stones on line %d against ours on line %d: the hane at their head keeps them on the edge."
              % (line, line + 1), ['.' * (line - 2) + 'e1e', pad + 'O@.', pad + 'OX.'])
@@ -415,6 +415,15 @@ def yose_answers(f):
 
 
 FILES = {}
+# GNU Go's verdicts on the drawings (check_with_gnugo.py --verdicts): a drawing marked 0,
+# whose move GNU Go did not choose in the diagram's position, is left out.
+VERDICT_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'knowledge',
+                            'gnugo_verdicts.txt')
+VERDICTS = {}
+if os.path.exists(VERDICT_FILE):
+    for line in open(VERDICT_FILE):
+        key, verdict, _ = line.rstrip('\n').split('\t', 2)
+        VERDICTS[key] = verdict
 OPENINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'knowledge', 'opening_moves.txt')
 
 
@@ -431,21 +440,24 @@ def build():
 
     def side(f, anchor_other=False):
         seen = set()
-        capture_records(f, 3, 1, anchor_other, 'on the first line', seen, d=2)
-        capture_records(f, 2, 2, anchor_other, 'on the second line', seen, d=2)
+        capture_records(f, 4, 1, anchor_other, 'on the first line', seen, d=2)
+        capture_records(f, 3, 2, anchor_other, 'on the second line', seen, d=2)
+        capture_records(f, 2, 3, anchor_other, 'on the third line', seen, d=2)
         escape_records(f, 3, 2, 'on the second line', seen, d=2)
         escape_records(f, 2, 3, 'on the third line', seen, d=2)
 
-    corner = new('yonsumi1'); corner_joseki(corner); corner_capture_records(corner, 3, False)
-    p2 = new('pattern2'); corner_capture_records(p2, 3, True)
+    corner = new('yonsumi1'); corner_joseki(corner); corner_capture_records(corner, 4, False)
+    p2 = new('pattern2'); corner_capture_records(p2, 4, True, limit=60)
     with open(OPENINGS) as moves:
         opening_records(new('pattern1'), [l for l in moves if '->' in l])
     band(new('midway0'))
     band(new('midway2'))
-    band(new('midway3'), anchor_other=True)
+    m3 = new('midway3')
+    band(m3, anchor_other=True)
+    capture_records(m3, 3, None, False, 'in the open', set(), **BAND)
     m4 = new('midway4')
-    band(m4, capture_size=3)
-    capture_records(m4, 2, None, True, 'in the open after its move', set(), **BAND)
+    band(m4, capture_size=4)
+    capture_records(m4, 3, None, True, 'in the open after its move', set(), **BAND)
     y0 = new('yonhen0'); edge_side(y0); side(y0)
     m1 = new('midway1'); edge_diagonal(m1); side(m1, anchor_other=True); edge_side(m1)
     y1 = new('yose1'); yose_hane(y1); side(y1)
@@ -457,4 +469,4 @@ if __name__ == '__main__':
     for name, f in FILES.items():
         with open('%s/%s.txt' % (sys.argv[1], name), 'w') as out:
             out.write(f.text())
-        print(name, len(f.records))
+        print(name, len(f.records), 'records,', f.refused, 'left out (GNU Go did not confirm)')
