@@ -176,10 +176,13 @@ def atari_cases(max_size, edge_col):
                     yield stones, lib, [p for p in around if p != lib]
 
 
-def capture_records(f, max_size, edge_col, anchor_other, title_where, seen, **fields):
-    """Capture an enemy string with one liberty; the anchor is our stone, or the enemy's."""
+def capture_records(f, max_size, edge_col, anchor_other, title_where, seen, limit=None, **fields):
+    """Capture an enemy string with one liberty; the anchor is our stone, or the enemy's.
+    Stops when the file holds `limit` records."""
     count = 0
     for stones, lib, others in atari_cases(max_size, edge_col):
+        if limit and len(f.records) >= limit:
+            break
         # Only strings that would run out through their liberty: two or more empty points
         # next to it, so that capturing now is urgent, not the removal of dead stones.
         outer = [p for p in neighbours(lib) if on_board(p) and p not in stones]
@@ -432,10 +435,10 @@ def build():
         FILES[name] = File(name)
         return FILES[name]
 
-    def band(f, anchor_other=False, capture_size=4, escape_size=3):
+    def band(f, anchor_other=False, capture_size=4, escape_size=3, limit=None):
         seen = set()
         band_motifs(f, CONNECTIONS + SHAPES)
-        capture_records(f, capture_size, None, anchor_other, 'in the open', seen, **BAND)
+        capture_records(f, capture_size, None, anchor_other, 'in the open', seen, limit=limit, **BAND)
         escape_records(f, escape_size, None, 'in the open', seen, **BAND)
 
     def side(f, anchor_other=False):
@@ -456,7 +459,7 @@ def build():
     band(m3, anchor_other=True)
     capture_records(m3, 3, None, False, 'in the open', set(), **BAND)
     m4 = new('midway4')
-    band(m4, capture_size=4)
+    band(m4, limit=42)
     capture_records(m4, 3, None, True, 'in the open after its move', set(), **BAND)
     y0 = new('yonhen0'); edge_side(y0); side(y0)
     m1 = new('midway1'); edge_diagonal(m1); side(m1, anchor_other=True); edge_side(m1)
