@@ -44,6 +44,11 @@ TEST(EyeSolver, TextbookShapes) {
         {"corner bent four (miai)", {{{1, 1}, {1, 2}, {1, 3}, {2, 3}}, {}}, Status::Alive, Status::Alive, {0, 0}, 6},
         {"corner straight three with the enemy on 2-1", {{{1, 1}, {2, 1}, {3, 1}}, {{2, 1}}}, Status::Dead, Status::Dead, {0, 0}, 2},
         {"bulky five with the enemy on its vital point", {{{4, 1}, {5, 1}, {4, 2}, {5, 2}, {6, 1}}, {{5, 1}}}, Status::Dead, Status::Dead, {0, 0}, 2},
+        // Along the top edge with a point below the middle and enemy stones on 1-2 and 1-4:
+        // the owner's stone on 1-3 touches no wall and is taken from 2-3, then retaken: ko;
+        // the enemy playing 1-3 first joins its stones and kills.
+        {"corner six along the edge with two enemy stones",
+         {{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 3}}, {{1, 2}, {1, 4}}}, Status::Ko, Status::Dead, {1, 3}, 2},
     };
     for (const auto& c : cases) {
         const auto v = eyes::solveEyeSpace(c.space);
