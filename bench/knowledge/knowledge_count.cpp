@@ -6,7 +6,9 @@
 // and how many vital points the eye knowledge marked. Prints the counts per file, in all
 // and per game, and the records that fired most often.
 //
-// Usage: knowledge_count SGF_DIR [--level L]   (GOMARU_RUN_DIR selects the run folder)
+// Usage: knowledge_count SGF_DIR [--level L] [--list FILE]
+//        (GOMARU_RUN_DIR selects the run folder; --list writes every firing as
+//         "sgf moves colour file record row col ...", read by agreement.py)
 
 #include <algorithm>
 #include <cstdio>
@@ -61,8 +63,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     int level = 3;
-    for (int i = 2; i + 1 < argc; i += 2)
+    std::ofstream list;  // --list FILE: one line per firing, for bench/knowledge/agreement.py
+    for (int i = 2; i + 1 < argc; i += 2) {
         if (std::string(argv[i]) == "--level") level = std::atoi(argv[i + 1]);
+        if (std::string(argv[i]) == "--list") list.open(argv[i + 1]);
+    }
     const char* env = std::getenv("GOMARU_RUN_DIR");
     const std::string runDir = env ? env : GOMARU_RUN_DIR_DEFAULT;
     std::vector<std::filesystem::path> files;
@@ -99,13 +104,20 @@ int main(int argc, char** argv) {
             screen.calls.clear();
             choice::computerMove(*g);
             ++turns;
-            for (const std::string& line : screen.trace)
-                for (const auto& [label, name] : kStages)
-                    if (line.rfind(label, 0) == 0) {
-                        ++fired[name];
-                        const auto number = line.find_last_not_of("0123456789");
-                        ++byRecord[name + " no. " + line.substr(number + 1)];
-                    }
+            for (std::size_t t = 0; t < screen.trace.size(); ++t) {
+                const std::string& line = screen.trace[t];
+                for (const auto& [label, name] : kStages) {
+                    if (line.rfind(label, 0) != 0) continue;
+                    ++fired[name];
+                    const auto number = line.find_last_not_of("0123456789");
+                    ++byRecord[name + " no. " + line.substr(number + 1)];
+                    // The next trace line holds the proposal's grid row and column (less 5).
+                    if (list.is_open() && t + 1 < screen.trace.size())
+                        list << file.string() << ' ' << n << ' ' << (black ? 'B' : 'W') << ' '
+                             << name.substr(0, name.find(' ')) << ' ' << line.substr(number + 1) << ' '
+                             << screen.trace[t + 1] << '\n';
+                }
+            }
             for (int s = 0; s < static_cast<int>(g->eyeShapeMark.size()); ++s) eyeShapes += g->eyeShapeMark[s] == 5;
             for (int p = 0; p < rules::kGridCells; ++p) eyeVitals += g->keyPointMark[p] == 13;
         }
