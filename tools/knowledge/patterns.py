@@ -48,9 +48,10 @@ class File:
         self.records = []
         self.refused = 0  # drawings GNU Go did not confirm
 
-    def add(self, title, comment, rows, origin, screened=False, **fields):
-        """Adds a record; a screened (generated) one only when GNU Go has not refused it."""
-        drawn = board(rows, origin).replace(' ', '').replace('\n', '')
+    def add(self, title, comment, rows, origin, screened=False, screen_as=None, **fields):
+        """Adds a record; a screened (generated) one only when GNU Go has not refused it
+        (its drawing, or the drawing `screen_as` that GNU Go was shown for it)."""
+        drawn = board(screen_as or rows, origin).replace(' ', '').replace('\n', '')
         key = drawn + ('/other' if fields.get('anchor') == 'other' else '')
         if screened and VERDICTS.get(key) == '0':
             self.refused += 1
@@ -271,8 +272,13 @@ def corner_capture_records(f, max_size, area, limit=None):
                         # Our stones around need a liberty of their own (an unknown or empty point).
                         if any(all(q in stones or q == lib or not on_board(q) for q in neighbours(x)) for x in others):
                             continue
+                        # As in the open: only strings that could run out through their liberty.
+                        outer = [p for p in neighbours(lib) if on_board(p) and p not in stones]
+                        if len(outer) < 2 or any(p in others for p in outer):
+                            continue
                         cells = {p: 'O' for p in stones}
                         cells.update({p: 'X' for p in others})
+                        cells.update({p: 'e' for p in outer})
                         cells[lib] = '1'
                         key = min(tuple(sorted(cells.items())), tuple(sorted(((c, r), ch) for (r, c), ch in cells.items())))
                         if key in seen or not others or (limit and len(f.records) >= limit):
@@ -281,15 +287,20 @@ def corner_capture_records(f, max_size, area, limit=None):
                         count += 1
                         n = len(stones)
                         fields = {}
+                        shown = drawing(cells)
                         if area:
+                            # The area holds the drawing, its empty points included: they stay
+                            # empty because the area may hold no other stones; the cells
+                            # themselves carry no 'e' in an area file.
                             pts = list(cells)
                             fields['area'] = (min(r for r, c in pts), min(c for r, c in pts),
                                               max(r for r, c in pts), max(c for r, c in pts))
+                            cells = {p: ch for p, ch in cells.items() if ch != 'e'}
                         f.add('Capture %s in atari in the corner, no. %d' % ('a stone' if n == 1 else '%d stones' % n, count),
-                              "%s in the corner with our stones on every other side: one liberty left,\n"
-                              "so playing there captures %s and the corner is ours." %
+                              "%s in the corner with our stones on every other side: one liberty left and\n"
+                              "open points beyond it; capture %s now, before the string runs out of the corner." %
                               ('An enemy stone' if n == 1 else '%d enemy stones' % n, 'it' if n == 1 else 'them'),
-                              drawing(cells), (1, 1), screened=True, **fields)
+                              drawing(cells), (1, 1), screened=True, screen_as=shown, **fields)
 
 
 def opening_records(f, lines):
@@ -322,9 +333,6 @@ BAND = dict(d=2, ref=(8, 8))
 CONNECTIONS = [
     ("Connect against a peep at a one-point jump", ['.O.', '@1X', '.e.'],
      "The enemy peeps into the gap of our one-point jump: connect solidly before it becomes a cut."),
-    ("Connect the diagonal the enemy touched", ['.@O', 'e1X', '.e.'],
-     "The enemy has taken one side of our diagonal step and the other side opens on empty\n"
-     "points, where a cutting stone would have room: connect before it cuts.", (4, 3)),
     ("Connect the bamboo joint under a push", ['.@X', 'e1O', '.XX'],
      "The enemy pushes into one gap of our bamboo joint: connect at the other gap and the joint holds.", (4, 3)),
     ("Connect against the wedge", ['.X@', 'e1O', '.Xe'],
@@ -449,8 +457,8 @@ def build():
         escape_records(f, 3, 2, 'on the second line', seen, d=2)
         escape_records(f, 2, 3, 'on the third line', seen, d=2)
 
-    corner = new('yonsumi1'); corner_joseki(corner); corner_capture_records(corner, 4, False)
-    p2 = new('pattern2'); corner_capture_records(p2, 4, True, limit=60)
+    corner = new('yonsumi1'); corner_joseki(corner); corner_capture_records(corner, 5, False)
+    p2 = new('pattern2'); corner_capture_records(p2, 5, True, limit=60)
     with open(OPENINGS) as moves:
         opening_records(new('pattern1'), [l for l in moves if '->' in l])
     band(new('midway0'))
