@@ -219,3 +219,57 @@ TEST(KnowledgeCompiler, ShippedSourcesLoadInAllEightOrientations) {
     }
     fs::remove_all(dir);
 }
+
+TEST(KnowledgeCompiler, WarnsAboutRepeatedAndUnmatchableRecords) {
+    // A band record, the same shape turned a quarter (a repeat), an edge record and its
+    // left-right mirror on the same edge (a different pattern: no warning), an edge record
+    // whose points fall off the board wherever its anchor may stand, and an eye space in
+    // two pieces.
+    const std::string band = "record a\n# m\nd 1\nref 9 9\n" + board(". . . . . . . . .\n. . . . O . . . .\n. . . . @ 1 . . .\n", 3) + "end\n";
+    const std::string turned = "record b\n# m\nd 1\nref 9 9\n" + board(". . . . . . . . .\n. . . . . . . . .\n. . . O @ . . . .\n. . . . 1 . . . .\n", 4) + "end\n";
+    const struct {
+        const char* name;
+        std::string text;
+        int file;
+        int line;            // 0: no warning expected
+        const char* reason;
+    } cases[] = {
+        {"repeat in another orientation", band + turned, kMidway0, 16, "repeats record 'a' (line 1) in another orientation"},
+        {"mirror on the same edge is another pattern",
+         "record a\n# m\nd 2\nref 8 2\n" + board(". . . . . . . . .\n. @ 1 . . . . . .\n", 2) + "end\n" +
+             "record b\n# m\nd 2\nref 8 2\n" + board(". . . . . . . . .\n1 @ . . . . . . .\n", 2) + "end\n",
+         kYonhen0, 0, ""},
+        {"edge record off the board",
+         "record a\n# m\nd 2\nref 8 1\n" + board("@ . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+                                                  ". . . . . . . . .\n. . . . . . . . .\n. . . . . . . . .\n"
+                                                  ". . . . . . . . .\n. . . . . . . . .\n1 . . . . . . . .\n", 9) + "end\n",
+         kYonhen0, 1, "can never match"},
+        {"eye space in two pieces",
+         "record a\n# m\nres 2\n" + board("r r X r r . . . .\nX X X X X . . . .\n", 2) + "end\n", kMekata2, 1,
+         "not connected"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<knowledgec::Record> records;
+        knowledgec::Diagnostic error;
+        std::vector<knowledgec::Diagnostic> warnings;
+        ASSERT_TRUE(knowledgec::compileSource(c.text, "src.txt", c.file, records, error, &warnings)) << error.text();
+        if (c.line == 0) {
+            EXPECT_TRUE(warnings.empty()) << warnings.front().text();
+            continue;
+        }
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].line, c.line) << warnings[0].text();
+        EXPECT_NE(warnings[0].reason.find(c.reason), std::string::npos) << warnings[0].text();
+        EXPECT_EQ(warnings[0].reason.rfind("warning: ", 0), 0u) << warnings[0].text();
+    }
+}
+
+TEST(KnowledgeCompiler, ShippedSourcesCompileWithoutWarnings) {
+    const fs::path dir = fs::temp_directory_path() / "gomaru_knowledge_warnings";
+    knowledgec::Diagnostic error;
+    std::vector<knowledgec::Diagnostic> warnings;
+    ASSERT_TRUE(knowledgec::compileFolder(sourceDir(), (dir / "myschool").string(), error, &warnings)) << error.text();
+    for (const auto& w : warnings) ADD_FAILURE() << w.text();
+    fs::remove_all(dir);
+}

@@ -2,7 +2,9 @@
 
 #include "knowledge_compiler.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -327,12 +329,154 @@ private:
     int group1_ = 0, group2_ = 0;
 };
 
+
+// ---- warnings: records that repeat another one, records that can never match ----
+
+// A record's drawing reduced to what matching sees: each point (absolute grid point, or
+// offset from the anchor) with its symbol, plus the record's plain fields.
+struct Drawing {
+    std::vector<std::pair<int, char>> points;
+    std::vector<int> fields;
+};
+
+bool isBandFile(int fileIndex) {
+    return fileIndex == analysis::kMidway0 || fileIndex == analysis::kMidway2 || fileIndex == analysis::kMidway3 ||
+           fileIndex == analysis::kMidway4;
+}
+
+// The record's points with vital points as 'V' and 'W', relative to the anchor in the
+// relative layouts; the area box as its two corners 'A' and 'B'.
+Drawing drawingOf(const Source& s, KnowledgeLayout layout) {
+    Drawing d;
+    Cell anchor{};
+    for (const Cell& c : s.cells)
+        if (c.symbol == '@') anchor = c;
+    const bool relative = isRelative(layout);
+    auto value = [&](int row, int col) {
+        return relative ? gridPoint(row, col) - gridPoint(anchor.row, anchor.col) : gridPoint(row, col);
+    };
+    for (const Cell& c : s.cells) d.points.push_back({value(c.row, c.col), c.symbol});
+    for (const auto& [name, symbol] : {std::pair<const char*, char>{"vital", 'V'}, {"vital2", 'W'}})
+        if (s.fields.count(name)) d.points.push_back({value(s.fields.at(name)[0], s.fields.at(name)[1]), symbol});
+    if (s.fields.count("area")) {
+        const auto& a = s.fields.at("area");
+        d.points.push_back({gridPoint(a[0], a[1]), 'A'});
+        d.points.push_back({gridPoint(a[2], a[3]), 'A'});
+    }
+    for (const char* f : {"res", "d", "ref", "anchor"})
+        if (s.fields.count(f)) d.fields.insert(d.fields.end(), s.fields.at(f).begin(), s.fields.at(f).end());
+    return d;
+}
+
+// The same drawing turned into orientation k (area corners re-sorted into a box).
+std::vector<std::pair<int, char>> turned(const Drawing& d, bool relative, int k) {
+    std::vector<std::pair<int, char>> out;
+    std::vector<int> box;
+    for (const auto& [v, symbol] : d.points) {
+        const int t = relative ? (v == 0 ? 0 : analysis::transformedValue(v, false, k)) : analysis::transformedValue(v, true, k);
+        if (symbol == 'A')
+            box.push_back(t);
+        else
+            out.push_back({t, symbol});
+    }
+    if (box.size() == 2) {
+        const int r1 = std::min(box[0] / 21, box[1] / 21), r2 = std::max(box[0] / 21, box[1] / 21);
+        const int c1 = std::min(box[0] % 21, box[1] % 21), c2 = std::max(box[0] % 21, box[1] % 21);
+        out.push_back({21 * r1 + c1, 'A'});
+        out.push_back({21 * r2 + c2, 'B'});
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// True when some anchor and orientation allowed by the record's placement keep every
+// point of a relative record on the board.
+bool somePlacementFits(const Source& s, int fileIndex) {
+    const Drawing d = drawingOf(s, analysis::kKnowledgeFiles[fileIndex].layout);
+    const auto& ref = s.fields.at("ref");
+    const int R = ref[0] + 5, C = ref[1] + 5, L = s.fields.at("d")[0] + 5;
+    const bool band = isBandFile(fileIndex);
+    for (int k = 0; k < 8; ++k)
+        for (int a = 6; a <= 14; ++a)
+            for (int b = 6; b <= 14; ++b) {
+                const int along = k < 4 ? a : b, across = k < 4 ? b : a;
+                const bool inBand = k % 2 == 1 ? (20 - R <= along && along <= 20 - L) : (L <= along && along <= R);
+                const bool mirrorLine = k == 2 || k == 3 || k == 6 || k == 7;
+                const bool line = band ? (20 - C <= across && across <= C) : across == (mirrorLine ? 20 - C : C);
+                if (!inBand || !line) continue;
+                bool fits = true;
+                for (const auto& [v, symbol] : turned(d, true, k)) {
+                    const int p = 21 * a + b + v;
+                    fits = fits && p / 21 >= 6 && p / 21 <= 14 && p % 21 >= 6 && p % 21 <= 14;
+                }
+                if (fits) return true;
+            }
+    return false;
+}
+
+// The reason an eye-space record can never be tried, or "".
+std::string eyeSpaceProblem(const Source& s) {
+    std::vector<Cell> region;
+    for (const Cell& c : s.cells)
+        if (c.symbol == 'r') region.push_back(c);
+    if (region.size() > 12) return "an eye space of more than twelve points is never looked up";
+    std::vector<bool> seen(region.size(), false);
+    std::vector<std::size_t> todo{0};
+    seen[0] = true;
+    std::size_t reached = 1;
+    while (!todo.empty()) {
+        const Cell c = region[todo.back()];
+        todo.pop_back();
+        for (std::size_t j = 0; j < region.size(); ++j)
+            if (!seen[j] && std::abs(region[j].row - c.row) + std::abs(region[j].col - c.col) == 1) {
+                seen[j] = true;
+                ++reached;
+                todo.push_back(j);
+            }
+    }
+    return reached == region.size() ? "" : "its eye space is not connected, and a region examined always is";
+}
+
+// Warnings for the parsed records of one file.
+void lintSources(const std::vector<Source>& sources, const std::string& file, int fileIndex,
+                 std::vector<Diagnostic>& warnings) {
+    const KnowledgeLayout layout = analysis::kKnowledgeFiles[fileIndex].layout;
+    const bool relative = isRelative(layout);
+    std::map<std::pair<std::vector<std::pair<int, char>>, std::vector<int>>, std::size_t> seen;
+    for (std::size_t i = 0; i < sources.size(); ++i) {
+        const Source& s = sources[i];
+        auto warn = [&](const std::string& reason) {
+            warnings.push_back({file, s.line, "warning: record '" + s.title + "': " + reason});
+        };
+        const Drawing d = drawingOf(s, layout);
+        bool repeated = false;
+        // A record anchored on a fixed line next to the edge repeats another only when
+        // mirrored along that edge (orientation 1); elsewhere every orientation counts.
+        const int orientations = relative && !isBandFile(fileIndex) ? 2 : 8;
+        for (int k = 0; k < orientations && !repeated; ++k) {
+            const auto it = seen.find({turned(d, relative, k), d.fields});
+            if (it == seen.end()) continue;
+            const Source& other = sources[it->second];
+            warn("repeats record '" + other.title + "' (line " + std::to_string(other.line) + ")" +
+                 (k == 0 ? "" : " in another orientation"));
+            repeated = true;
+        }
+        if (!repeated) seen[{turned(d, relative, 0), d.fields}] = i;
+        if (relative && !somePlacementFits(s, fileIndex))
+            warn("can never match: no anchor its placement allows keeps every point on the board");
+        if (fileIndex == analysis::kMekata2 || fileIndex == analysis::kMekata12) {
+            const std::string problem = eyeSpaceProblem(s);
+            if (!problem.empty()) warn("can never match: " + problem);
+        }
+    }
+}
+
 }  // namespace
 
 std::string Diagnostic::text() const { return file + ":" + std::to_string(line) + ": " + reason; }
 
 bool compileSource(std::string_view text, const std::string& fileName, int fileIndex,
-                   std::vector<Record>& records, Diagnostic& error) {
+                   std::vector<Record>& records, Diagnostic& error, std::vector<Diagnostic>* warnings) {
     records.clear();
     Parser parser(text, fileName, fileIndex);
     std::vector<Source> sources;
@@ -353,6 +497,7 @@ bool compileSource(std::string_view text, const std::string& fileName, int fileI
         error = {fileName, 0, "no records"};
         return false;
     }
+    if (warnings) lintSources(sources, fileName, fileIndex, *warnings);
     return true;
 }
 
@@ -366,7 +511,8 @@ std::string formatDat(const std::vector<Record>& records) {
     return out;
 }
 
-bool compileFolder(const std::string& sourceDir, const std::string& outDir, Diagnostic& error) {
+bool compileFolder(const std::string& sourceDir, const std::string& outDir, Diagnostic& error,
+                   std::vector<Diagnostic>* warnings) {
     namespace fs = std::filesystem;
     fs::create_directories(outDir);
     for (int f = 0; f < analysis::kKnowledgeFileCount; ++f) {
@@ -381,7 +527,7 @@ bool compileFolder(const std::string& sourceDir, const std::string& outDir, Diag
         std::stringstream buffer;
         buffer << in.rdbuf();
         std::vector<Record> records;
-        if (!compileSource(buffer.str(), source.string(), f, records, error)) return false;
+        if (!compileSource(buffer.str(), source.string(), f, records, error, warnings)) return false;
         std::ofstream out(fs::path(outDir) / datName, std::ios::binary);
         out << formatDat(records);
         if (!out) {

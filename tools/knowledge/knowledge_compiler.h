@@ -48,14 +48,17 @@ struct Diagnostic {
 using Record = std::vector<int>;  // the values of one record, without its marker
 
 // Compiles the source text of knowledge file `fileIndex` (0..14, loading order).
-// Returns false and fills `error` when the source is malformed.
+// Returns false and fills `error` when the source is malformed. When `warnings` is
+// given, records that repeat another record (in any orientation) and records that can
+// never match are reported there ("warning: ..."); they are compiled all the same.
 bool compileSource(std::string_view text, const std::string& fileName, int fileIndex,
-                   std::vector<Record>& records, Diagnostic& error);
+                   std::vector<Record>& records, Diagnostic& error, std::vector<Diagnostic>* warnings = nullptr);
 
 // The .dat text of the records: each record on one line, its marker first, CR LF ends.
 std::string formatDat(const std::vector<Record>& records);
 
 // Compiles every <sourceDir>/<name>.txt into <outDir>/<name>.dat; false on the first error.
-bool compileFolder(const std::string& sourceDir, const std::string& outDir, Diagnostic& error);
+bool compileFolder(const std::string& sourceDir, const std::string& outDir, Diagnostic& error,
+                   std::vector<Diagnostic>* warnings = nullptr);
 
 }  // namespace knowledgec

@@ -1,6 +1,7 @@
 // knowledgec SOURCE_DIR OUT_DIR: compiles the knowledge sources (see knowledge_compiler.h
 // for the format) into the fifteen myschool/*.dat files. A malformed source stops the
-// build with "file:line: reason".
+// build with "file:line: reason"; repeated and unmatchable records are warned about
+// ("file:line: warning: ...") and compiled all the same.
 
 #include <iostream>
 
@@ -12,7 +13,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     knowledgec::Diagnostic error;
-    if (!knowledgec::compileFolder(argv[1], argv[2], error)) {
+    std::vector<knowledgec::Diagnostic> warnings;
+    const bool ok = knowledgec::compileFolder(argv[1], argv[2], error, &warnings);
+    for (const auto& w : warnings) std::cerr << w.text() << "\n";
+    if (!ok) {
         std::cerr << error.text() << "\n";
         return 1;
     }
