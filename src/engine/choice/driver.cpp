@@ -173,7 +173,14 @@ int computerMove(GameState& g) {
     const int human = computer ^ 4;
     g.abortSearch = 0;
     markComputerPoints(g, human, computer);
-    if (chooseComputerMove(g, human, computer) == 0) return -1;
+    // The look-ahead and the pass probe leave the labels and marks of the positions they
+    // read; the position itself is unchanged, so its own are put back for the caller.
+    const Grid labels = g.stringId;
+    const int chosen = chooseComputerMove(g, human, computer);
+    g.stringId = labels;
+    if (chosen == 0) return -1;
+    // A point the position's marks refuse (suicide, ko) is never played: random choice instead.
+    if (g.chosenMove > 0 && !isPlayable(g, g.chosenMove)) return -1;
     return g.chosenMove;
 }
 
