@@ -206,18 +206,36 @@ TEST_F(CatalogueTest, CountersThatCannotBeOpenedOrWrittenGiveTheNotice) {
     EXPECT_FALSE(fs::exists(kifu("test.dat")));
 }
 
-TEST_F(CatalogueTest, MissingCatalogueIsRecreatedEmptyWithoutReusingSerials) {
-    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
-    ASSERT_TRUE(save("一郎", "碁丸"));
-    ASSERT_TRUE(save("二郎", "碁丸"));
-    fs::remove(kifu("kifumenu.dat"));
-    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
-    EXPECT_EQ(menu(), "");
-    EXPECT_EQ(info(), "0 2");
-    EXPECT_EQ(screen.notices, std::vector<std::string>{"[kifumenu.dat]が見つからないので、空の棋譜目録を作りました"});
-    EXPECT_TRUE(fs::exists(kifu("kifu1.sgf")));
-    ASSERT_TRUE(save("三郎", "碁丸"));
-    EXPECT_EQ(serialOfEntry(dir.path(), 1), 3);
+TEST_F(CatalogueTest, MissingOrEmptiedCatalogueIsRebuiltFromTheRecordFiles) {
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied" : "missing");
+        fs::remove_all(dir.path() / "kifu");
+        screen.notices.clear();
+        ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+        ASSERT_TRUE(save("一郎", "碁丸"));
+        ASSERT_TRUE(save("二郎", "碁丸"));
+        ASSERT_TRUE(save("三郎", "碁丸"));
+        ASSERT_TRUE(deleteRecord(screen, dir.path(), counters, 2));
+        auto listed = [this] {
+            std::vector<std::string> items;
+            for (const auto& e : *readCatalogue(dir.path())) items.push_back(recordItemText(e));
+            return items;
+        };
+        const auto before = listed();
+        ASSERT_EQ(before.size(), 2u);
+        if (emptied) recordtest::writeRaw(kifu("kifumenu.dat"), "");
+        else fs::remove(kifu("kifumenu.dat"));
+        screen.notices.clear();
+        ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+        // Both records are listed again with their names, in serial order.
+        EXPECT_EQ(listed(), before);
+        EXPECT_EQ(info(), "2 3");
+        EXPECT_EQ(screen.notices, std::vector<std::string>{std::string("棋譜の目録[kifumenu.dat]が") +
+                                                           (emptied ? "空" : "見つからない") +
+                                                           "ので、kifu フォルダの棋譜 2 局から作り直しました"});
+        ASSERT_TRUE(save("四郎", "碁丸"));
+        EXPECT_EQ(serialOfEntry(dir.path(), 3), 4);
+    }
 }
 
 TEST_F(CatalogueTest, UnreadableCatalogueStopsSaveAndDeleteWithoutLoss) {
@@ -240,17 +258,18 @@ TEST_F(CatalogueTest, UnreadableCatalogueStopsSaveAndDeleteWithoutLoss) {
 TEST_F(CatalogueTest, FolderThatCannotBeWrittenFailsTheSaveAndCountsNothing) {
     ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
     ASSERT_TRUE(save("一郎", "碁丸"));
-    fs::create_directory(kifu("test.dat"));  // no scratch file can be written
     const auto before = snapshot();
     screen.notices.clear();
-    EXPECT_FALSE(save("二郎", "碁丸"));
+    {
+        recordtest::DiskFull full;
+        EXPECT_FALSE(save("二郎", "碁丸"));
+    }
     EXPECT_EQ(screen.notices, std::vector<std::string>{"棋譜を保存できません！"});
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(fs::exists(kifu("kifu2.sgf")));
     EXPECT_EQ(counters.recordCount, 1);
     EXPECT_EQ(counters.lastSerial, 1);
 
-    fs::remove(kifu("test.dat"));
     fs::remove_all(dir.path() / "kifu");
     recordtest::writeRaw(dir.path() / "kifu", "a file where the folder should be");
     screen.notices.clear();
