@@ -169,8 +169,7 @@ bool prepareRecordFolder(platform::Screen& screen, const fs::path& base) {
         lines = readCatalogue(base);
         if (!lines) return true;
         screen.playClick();
-        screen.showNotice("棋譜の目録[kifumenu.dat]が" + std::string(menuMissing ? "見つからない" : "空") +
-                          "ので、kifu フォルダの棋譜 " + std::to_string(files.size()) + " 局から作り直しました");
+        screen.showNotice("棋譜目録を棋譜 " + std::to_string(files.size()) + " 局から作り直しました");
     } else if (menuMissing && !replaceTextFile(menuPath(base), "")) {
         screen.playClick();
         screen.showNotice("[kifumenu.dat]が作れません");

@@ -390,13 +390,9 @@ std::string dialectText(const DialectRecord& r, std::vector<std::string>* change
 }
 
 std::string changedTextsNotice(const std::vector<std::string>& changed) {
-    static const std::vector<std::pair<std::string, std::string>> words = {
-        {"PB", "黒の名前"}, {"PW", "白の名前"}, {"DT", "日付"}, {"PC", "場所"}, {"KM", "コミ"},
-        {"TM", "持ち時間"}, {"RU", "ルール"},   {"RE", "結果"}, {"EV", "棋戦"}, {"GN", "対局名"}};
-    std::string fields;
-    for (const auto& [name, word] : words)
-        if (std::find(changed.begin(), changed.end(), name) != changed.end()) fields += (fields.empty() ? "" : "・") + word;
-    return fields + "に棋譜に書けない文字があったので、置き換えて保存しました";
+    const bool name = std::find(changed.begin(), changed.end(), "PB") != changed.end() ||
+                      std::find(changed.begin(), changed.end(), "PW") != changed.end();
+    return name ? "名前の一部を置き換えて保存しました" : "一部の文字を置き換えて保存しました";
 }
 
 DialectRecord dialectRecordOf(rules::GameState& g, const RecordInfo& info) {

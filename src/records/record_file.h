@@ -73,7 +73,7 @@ struct DialectRecord {
 // cp932 cannot hold become '?', a ']' becomes '］', line breaks become blanks).
 std::string dialectText(const DialectRecord& r, std::vector<std::string>* changed = nullptr);
 
-// The notice telling the user which texts were changed to be saved.
+// The notice telling the user that texts were changed to be saved (names named first).
 std::string changedTextsNotice(const std::vector<std::string>& changed);
 
 // The bytes of a file the reader looks at.

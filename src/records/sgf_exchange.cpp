@@ -29,8 +29,8 @@ ImportPlan refusal(std::string notice) {
 std::string readErrorNotice(SgfError e) {
     switch (e) {
         case SgfError::NotNineByNine: return "九路盤の棋譜だけ取り込めます";
-        case SgfError::TooDeep: return "変化の入れ子が深すぎるため、この棋譜は取り込めません";
-        default: return "SGF の棋譜として読めないため、取り込めません";
+        case SgfError::TooDeep: return "変化が深すぎて読めません";
+        default: return "SGF棋譜として読めません";
     }
 }
 
@@ -52,7 +52,7 @@ std::string recordKomi(const std::string& komi, std::string& note) {
     if (value != 0.0 && value != 5.5) {
         std::ostringstream out;
         out << value;
-        note = "（コミ " + out.str() + " は " + (held == "0" ? "なし" : "5目半") + " として記録しました）";
+        note = "コミ" + out.str() + "は" + (held == "0" ? "なし" : "5目半") + "で記録しました";
     }
     return held;
 }
@@ -106,9 +106,9 @@ bool writeStandardSgf(const std::filesystem::path& path, const std::string& text
 ImportPlan planImport(std::string_view sgf) {
     StandardGame sg;
     if (const SgfError e = parseStandardSgf(sgf, sg); e != SgfError::Ok) return refusal(readErrorNotice(e));
-    if (!sg.white.empty() || sg.setupInGame) return refusal("白の置き石や途中で置かれた石のある棋譜は取り込めません");
+    if (!sg.white.empty() || sg.setupInGame) return refusal("白石や途中の置き石は取り込めません");
     const int stones = static_cast<int>(sg.black.size());
-    if (stones == 1 || stones > kMaxHandicapStones) return refusal("置き石は 2 子から 29 子までの棋譜だけ取り込めます");
+    if (stones == 1 || stones > kMaxHandicapStones) return refusal("置き石は2～29子だけ取り込めます");
     DialectRecord d;
     d.handicap = stones;
     d.entries = recordEntries(sg, stones);
@@ -118,7 +118,7 @@ ImportPlan planImport(std::string_view sgf) {
         d.finished = true;
     }
     if (d.entries.size() >= static_cast<std::size_t>(rules::kMoveSlots - 2))
-        return refusal("手数が多すぎて棋譜ファイルに収まらないため、取り込めません");
+        return refusal("手数が多すぎて取り込めません");
     const GameInfo& i = sg.info;
     std::string komiNote;
     d.blackName = i.blackName.empty() ? "不明" : i.blackName;
@@ -136,10 +136,10 @@ ImportPlan planImport(std::string_view sgf) {
     plan.text = dialectText(d, &plan.changed);
     ParsedRecord back;
     const ReadStatus status = parseRecordText(plan.text, back);
-    if (back.truncated) return refusal("手数が多すぎて棋譜ファイルに収まらないため、取り込めません");
-    if (status == ReadStatus::TooFewMoves) return refusal("着手が 2 手未満の棋譜は取り込めません");
+    if (back.truncated) return refusal("手数が多すぎて取り込めません");
+    if (status == ReadStatus::TooFewMoves) return refusal("着手が2手未満で取り込めません");
     if (status != ReadStatus::Ok || back.entries != d.entries || back.handicap != (stones >= 2 ? stones : 0))
-        return refusal("着手に誤り（置かれた石の上への着手など）があるため、取り込めません");
+        return refusal("着手に誤りがあり取り込めません");
     noteChange(plan.changed, "PB", d.blackName, back.blackName);
     noteChange(plan.changed, "PW", d.whiteName, back.whiteName);
     for (auto [name, given, read] : {std::tuple{"DT", &d.date, &back.dateText}, {"PC", &d.place, &back.placeName},
@@ -148,7 +148,8 @@ ImportPlan planImport(std::string_view sgf) {
         noteChange(plan.changed, name, *given, *read);
     plan.texts = CatalogueTexts{back.dateText, back.blackName, back.whiteName, back.hasResult ? back.resultText : "勝負不明"};
     plan.moves = static_cast<int>(d.entries.size()) - (stones >= 2 ? stones : 0);
-    plan.notice = "棋譜を取り込みました（" + std::to_string(plan.moves) + " 手）" + komiNote;
+    plan.notice = "棋譜を取り込みました（" + std::to_string(plan.moves) + " 手）";
+    plan.komiNotice = komiNote;
     plan.ok = true;
     return plan;
 }
@@ -163,13 +164,14 @@ bool importRecord(platform::Screen& screen, const std::filesystem::path& base, C
     bool complete = false;
     const auto text = readFilePrefix(path, kImportLimit, &complete);
     if (!text) return refuse("指定したファイルは開けません！");
-    if (!complete) return refuse("ファイルが大きすぎるため、取り込めません");
+    if (!complete) return refuse("ファイルが大きすぎます");
     const ImportPlan plan = planImport(*text);
     if (!plan.ok) return refuse(plan.notice);
     if (!prepareRecordFolder(screen, base)) return false;
     if (!storeRecord(screen, base, counters, plan.text, plan.texts, plan.changed)) return false;
     screen.playClick();
     screen.showNotice(plan.notice);
+    if (!plan.komiNotice.empty()) screen.showNotice(plan.komiNotice);
     return true;
 }
 

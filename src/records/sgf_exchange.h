@@ -32,6 +32,7 @@ bool writeStandardSgf(const std::filesystem::path& path, const std::string& text
 struct ImportPlan {
     bool ok = false;
     std::string notice;                  // the refusal, or what the user is told after the store
+    std::string komiNotice;              // told when the record keeps another komi than the file's
     std::string text;                    // the record file (cp932, LF line breaks)
     CatalogueTexts texts;                // the catalogue line's texts
     std::vector<std::string> changed;    // texts changed to fit the record file

@@ -230,9 +230,7 @@ TEST_F(CatalogueTest, MissingOrEmptiedCatalogueIsRebuiltFromTheRecordFiles) {
         // Both records are listed again with their names, in serial order.
         EXPECT_EQ(listed(), before);
         EXPECT_EQ(info(), "2 3");
-        EXPECT_EQ(screen.notices, std::vector<std::string>{std::string("棋譜の目録[kifumenu.dat]が") +
-                                                           (emptied ? "空" : "見つからない") +
-                                                           "ので、kifu フォルダの棋譜 2 局から作り直しました"});
+        EXPECT_EQ(screen.notices, std::vector<std::string>{"棋譜目録を棋譜 2 局から作り直しました"});
         ASSERT_TRUE(save("四郎", "碁丸"));
         EXPECT_EQ(serialOfEntry(dir.path(), 3), 4);
     }

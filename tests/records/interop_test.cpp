@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -108,7 +109,7 @@ TEST(Interop, GnuGoReadsEveryMoveOfExportedRecordsWithTroublesomeNames) {
         EXPECT_EQ(gnugoMoves(exported, dir.path()), expected);
     }
     // The record cannot hold the single-byte ']' of the second event.
-    EXPECT_EQ(screen.notices, std::vector<std::string>{"棋戦に棋譜に書けない文字があったので、置き換えて保存しました"});
+    EXPECT_EQ(screen.notices, std::vector<std::string>{"一部の文字を置き換えて保存しました"});
 }
 
 TEST(Interop, GamesWrittenByGnuGoAreTakenIntoTheCatalogueAndPositionsAreRefused) {
@@ -129,7 +130,9 @@ TEST(Interop, GamesWrittenByGnuGoAreTakenIntoTheCatalogueAndPositionsAreRefused)
     std::vector<int> played;
     for (const auto& m : sg.moves) played.push_back(m.point);
     EXPECT_EQ(r.entries, played);
-    EXPECT_EQ(screen.notices.back(), "棋譜を取り込みました（" + std::to_string(played.size()) + " 手）");
+    EXPECT_NE(std::find(screen.notices.begin(), screen.notices.end(),
+                        "棋譜を取り込みました（" + std::to_string(played.size()) + " 手）"),
+              screen.notices.end());
 
     // GNU Go's printsgf writes the position as setup stones of both colours.
     const fs::path position = dir.path() / "gnugo-position.sgf";
@@ -137,6 +140,6 @@ TEST(Interop, GamesWrittenByGnuGoAreTakenIntoTheCatalogueAndPositionsAreRefused)
     run(std::string(kGnuGo) + " --mode gtp < " + (dir.path() / "c.gtp").string() + " > /dev/null");
     screen.notices.clear();
     EXPECT_FALSE(importRecord(screen, dir.path(), counters, position));
-    EXPECT_EQ(screen.notices, std::vector<std::string>{"白の置き石や途中で置かれた石のある棋譜は取り込めません"});
+    EXPECT_EQ(screen.notices, std::vector<std::string>{"白石や途中の置き石は取り込めません"});
     EXPECT_EQ(counters.recordCount, 1);
 }

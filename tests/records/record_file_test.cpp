@@ -261,7 +261,7 @@ TEST_F(RecordTest, TextsTheFileCannotHoldAreChangedAndTheUserIsTold) {
     recordtest::setMoves(*g, {132, 134});
     RecordInfo info = recordtest::infoFor("Zoë 😀", "a]b");
     ASSERT_TRUE(writeRecordFile(*g, info, file()));
-    EXPECT_EQ(screen.notices, std::vector<std::string>{"黒の名前・白の名前に棋譜に書けない文字があったので、置き換えて保存しました"});
+    EXPECT_EQ(screen.notices, std::vector<std::string>{"名前の一部を置き換えて保存しました"});
     auto h = fixture::newGame();
     ASSERT_EQ(readRecord(*h, file()), 1);
     EXPECT_EQ(h->blackName, "Zo? ?");

@@ -126,16 +126,16 @@ TEST_F(ExchangeTest, WhatTheRecordCannotHoldIsRefusedAndNothingIsSaved) {
     } cases[] = {
         {"19x19", "(;SZ[19];B[cc];W[gg])", "九路盤の棋譜だけ取り込めます"},
         {"no size is 19x19", "(;FF[4];B[cc];W[gg])", "九路盤の棋譜だけ取り込めます"},
-        {"white setup", "(;SZ[9]AB[cc][gg]AW[ee];W[dd];B[ff])", "白の置き石や途中で置かれた石のある棋譜は取り込めません"},
-        {"setup in the game", "(;SZ[9];B[cc];W[gg]AB[ee];B[dd])", "白の置き石や途中で置かれた石のある棋譜は取り込めません"},
-        {"one setup stone", "(;SZ[9]AB[cc];W[gg];B[ee])", "置き石は 2 子から 29 子までの棋譜だけ取り込めます"},
-        {"one move", "(;SZ[9];B[cc])", "着手が 2 手未満の棋譜は取り込めません"},
-        {"move on a stone", "(;SZ[9];B[cc];W[cc])", "着手に誤り（置かれた石の上への着手など）があるため、取り込めません"},
-        {"too many moves", longGame, "手数が多すぎて棋譜ファイルに収まらないため、取り込めません"},
-        {"not SGF", "hello", "SGF の棋譜として読めないため、取り込めません"},
-        {"unclosed", "(;SZ[9];B[cc];W[gg]", "SGF の棋譜として読めないため、取り込めません"},
+        {"white setup", "(;SZ[9]AB[cc][gg]AW[ee];W[dd];B[ff])", "白石や途中の置き石は取り込めません"},
+        {"setup in the game", "(;SZ[9];B[cc];W[gg]AB[ee];B[dd])", "白石や途中の置き石は取り込めません"},
+        {"one setup stone", "(;SZ[9]AB[cc];W[gg];B[ee])", "置き石は2～29子だけ取り込めます"},
+        {"one move", "(;SZ[9];B[cc])", "着手が2手未満で取り込めません"},
+        {"move on a stone", "(;SZ[9];B[cc];W[cc])", "着手に誤りがあり取り込めません"},
+        {"too many moves", longGame, "手数が多すぎて取り込めません"},
+        {"not SGF", "hello", "SGF棋譜として読めません"},
+        {"unclosed", "(;SZ[9];B[cc];W[gg]", "SGF棋譜として読めません"},
         {"nested too deeply", std::string(50000, '(') + ";SZ[9];B[cc];W[gg]" + std::string(50000, ')'),
-         "変化の入れ子が深すぎるため、この棋譜は取り込めません"},
+         "変化が深すぎて読めません"},
     };
     ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
     const auto before = recordtest::folderEntries(dir.path() / "kifu");
@@ -151,7 +151,7 @@ TEST_F(ExchangeTest, WhatTheRecordCannotHoldIsRefusedAndNothingIsSaved) {
 
 TEST_F(ExchangeTest, KomiTheRecordCannotHoldIsNamedInTheNotice) {
     ASSERT_TRUE(import("(;FF[4]SZ[9]KM[6.5]PB[a]PW[b];B[cc];W[gg];B[];W[])"));
-    EXPECT_EQ(screen.notices.back(), "棋譜を取り込みました（2 手）（コミ 6.5 は 5目半 として記録しました）");
+    EXPECT_EQ(screen.notices, (std::vector<std::string>{"棋譜を取り込みました（2 手）", "コミ6.5は5目半で記録しました"}));
     const ParsedRecord r = lastRecord();
     EXPECT_EQ(r.komiText, "5.5");
 }
