@@ -16,6 +16,8 @@
 #include "gtp/vertex.h"
 #include "engine/analysis/knowledge.h"
 #include "rules/counting.h"
+#include "records/sgf_exchange.h"
+#include "records/text_files.h"
 #include "rules/moves.h"
 
 namespace gtp {
@@ -237,16 +239,10 @@ Reply cmdTrace(Session& s, const Args&) {
     return success(out);
 }
 
-// The whole file, up to a size no game record comes near; nothing when unreadable.
+// The start of a regular file, up to a size no game record comes near; nothing when
+// unreadable or not a regular file (a pipe or a device never blocks the engine).
 std::optional<std::string> readFile(const std::string& path) {
-    constexpr std::size_t kLimit = 1 << 20;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text;
-    text.resize(kLimit);
-    in.read(text.data(), static_cast<std::streamsize>(kLimit));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    return records::readFilePrefix(path, records::kImportLimit);
 }
 
 // The game in a file: the program's own records through the record reader, other

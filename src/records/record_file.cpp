@@ -482,14 +482,7 @@ std::string_view readFailureNotice(ReadStatus status) {
     return {};
 }
 
-int readRecord(rules::GameState& g, const std::filesystem::path& path) {
-    ParsedRecord r;
-    const ReadStatus status = parseRecordFile(path, r);
-    if (status != ReadStatus::Ok) {
-        g.screen->playClick();
-        g.screen->showNotice(readFailureNotice(status));
-        return 0;
-    }
+void applyParsedRecord(rules::GameState& g, const ParsedRecord& r) {
     g.recordMoveList.fill(0);
     for (std::size_t j = 0; j < r.entries.size(); ++j) g.recordMoveList[j + 1] = r.entries[j];
     g.recordLength = static_cast<int>(r.entries.size());
@@ -504,6 +497,17 @@ int readRecord(rules::GameState& g, const std::filesystem::path& path) {
         if (!text->empty()) *field = *text;
     if (r.hasResult) g.resultText = r.resultText;
     g.boardSizeText = "9";
+}
+
+int readRecord(rules::GameState& g, const std::filesystem::path& path) {
+    ParsedRecord r;
+    const ReadStatus status = parseRecordFile(path, r);
+    if (status != ReadStatus::Ok) {
+        g.screen->playClick();
+        g.screen->showNotice(readFailureNotice(status));
+        return 0;
+    }
+    applyParsedRecord(g, r);
     if (r.truncated) {
         g.screen->playClick();
         g.screen->showNotice("棋譜が長すぎるため、途中までしか再現できません");

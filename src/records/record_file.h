@@ -115,6 +115,10 @@ enum class ReadStatus { Ok, CannotOpen, OtherBoardSize, TooFewMoves, BadMoves };
 // stones must be board points; moves must be legal on the board.
 ReadStatus parseRecordText(std::string_view text, ParsedRecord& out);
 
+// Puts a record that parsed without failure into recordMoveList, recordLength,
+// handicap, the level and the game-information texts.
+void applyParsedRecord(rules::GameState& g, const ParsedRecord& r);
+
 // Reads the record at `path` into recordMoveList, recordLength, handicap, the level and
 // the game-information texts. Returns 1 on success; 0 after telling the user why, in
 // which case GameState is unchanged.

@@ -218,7 +218,8 @@ TEST_F(CatalogueTest, MissingOrEmptiedCatalogueIsRebuiltFromTheRecordFiles) {
         ASSERT_TRUE(deleteRecord(screen, dir.path(), counters, 2));
         auto listed = [this] {
             std::vector<std::string> items;
-            for (const auto& e : *readCatalogue(dir.path())) items.push_back(recordItemText(e));
+            const auto entries = readCatalogue(dir.path());
+            for (const auto& e : *entries) items.push_back(recordItemText(e));
             return items;
         };
         const auto before = listed();
