@@ -327,6 +327,10 @@ bool deleteRecord(platform::Screen& screen, const fs::path& base, CatalogueCount
         std::error_code ec;
         fs::remove(recordPath(base, target.serial), ec);  // a file already gone leaves nothing to do
     }
+    // The serial written back is the highest known, so that no file name is used twice.
+    const auto onDisk = readTextFile(infoPath(base));
+    const auto stored = onDisk ? parseCounters(*onDisk) : std::nullopt;
+    if (stored) counters.lastSerial = std::max(counters.lastSerial, stored->lastSerial);
     counters.recordCount = remaining ? static_cast<int>(remaining->size()) : std::max(0, counters.recordCount - 1);
     writeCatalogueInfo(screen, base, counters);
     return true;

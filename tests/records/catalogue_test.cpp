@@ -396,3 +396,13 @@ TEST_F(CatalogueTest, CountersThatCannotBeReplacedUndoTheSave) {
     EXPECT_FALSE(fs::exists(kifu("kifu2.sgf")));
     EXPECT_TRUE(fs::exists(kifu("kifu1.sgf")));
 }
+
+TEST_F(CatalogueTest, DeletingWithFreshCountersKeepsTheLastSerial) {
+    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+    for (const char* name : {"一郎", "二郎", "三郎"}) ASSERT_TRUE(save(name, "碁丸"));
+    CatalogueCounters fresh;  // a caller that never read the counters
+    ASSERT_TRUE(deleteRecord(screen, dir.path(), fresh, 3));
+    EXPECT_EQ(info(), "2 3");
+    ASSERT_TRUE(save("四郎", "碁丸"));
+    EXPECT_EQ(serialOfEntry(dir.path(), 3), 4);  // kifu3.sgf's name is not used again
+}
