@@ -282,6 +282,11 @@ int serialOfEntry(const fs::path& base, int k) {
     return e.wellFormed ? e.serial : 0;  // a damaged line names no file
 }
 
+ReadStatus parseEntryRecord(const fs::path& base, int k, ParsedRecord& out) {
+    const int serial = serialOfEntry(base, k);
+    return serial > 0 ? parseRecordFile(recordPath(base, serial), out) : ReadStatus::CannotOpen;
+}
+
 std::string recordItemText(const CatalogueEntry& e) {
     if (!e.wellFormed) return fromCp932(e.raw);
     return std::string(e.listNumber > 9 ? " " : "  ") + std::to_string(e.listNumber) + "  * " + fromCp932(e.date) +

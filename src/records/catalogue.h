@@ -84,6 +84,9 @@ std::optional<std::vector<CatalogueEntry>> readCatalogue(const std::filesystem::
 // The serial number of catalogue line k (1-based); 0 when there is none.
 int serialOfEntry(const std::filesystem::path& base, int k);
 
+// Parses the record file of catalogue line k; CannotOpen when the line names no record.
+ReadStatus parseEntryRecord(const std::filesystem::path& base, int k, ParsedRecord& out);
+
 // The record list's text for an entry (UTF-8).
 std::string recordItemText(const CatalogueEntry& entry);
 

@@ -42,9 +42,7 @@ std::string SgfCommands::chosenGameText() {
         return {};
     }
     records::ParsedRecord r;
-    const int serial = records::serialOfEntry(list_.base(), i / 2 + 1);
-    const auto status = serial > 0 ? records::parseRecordFile(records::recordPath(list_.base(), serial), r)
-                                   : records::ReadStatus::CannotOpen;
+    const auto status = records::parseEntryRecord(list_.base(), i / 2 + 1, r);
     if (status != records::ReadStatus::Ok) {
         screen_.playClick();
         screen_.showNotice(records::readFailureNotice(status));
