@@ -19,12 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto session = gtp::newSession(1, 1, report, runDir);
     std::istringstream in{std::string(fuzz::text(data, size))};
     int computerMoves = 0;
-    for (std::string line; std::getline(in, line) && !session->quitRequested;) {
+    for (std::string raw; std::getline(in, raw) && !session->quitRequested;) {
+        // The line as the protocol reads it: control characters dropped, tabs as blanks.
+        std::string line;
+        for (char c : raw) {
+            if (c == '\t') line.push_back(' ');
+            else if (static_cast<unsigned char>(c) >= 32 && c != 127) line.push_back(c);
+        }
         if (line.find("loadsgf") != std::string::npos) continue;
         if (line.find("printsgf") != std::string::npos && line.find_first_not_of(' ', line.find("printsgf") + 8) != std::string::npos)
             continue;
         if (line.find("genmove") != std::string::npos && ++computerMoves > 4) continue;
-        const std::string reply = gtp::handleLine(*session, line);
+        const std::string reply = gtp::handleLine(*session, raw);
         fuzz::require(reply.empty() || reply[0] == '=' || reply[0] == '?', "every reply is a GTP reply");
     }
     fuzz::require(rules::checkIntegrity(*session->game) == 0, "state whole after the session");
