@@ -2,7 +2,10 @@
 
 #include <cctype>
 
+#include <sstream>
+
 #include "records/record_file.h"
+#include "records/sgf_exchange.h"
 
 namespace gtp {
 
@@ -46,6 +49,7 @@ OwnRead readOwnRecord(const std::string& path, SgfGame& out, std::string& error)
     }
     out = SgfGame{};
     out.komi = r.komiText == "0" ? 0.0 : 5.5;
+    out.info = records::exportGameOf(r).info;
     const int h = r.handicap >= 2 ? r.handicap : 0;
     for (std::size_t j = 1; j <= r.entries.size(); ++j) {
         const Point p = r.entries[j - 1];
@@ -55,13 +59,16 @@ OwnRead readOwnRecord(const std::string& path, SgfGame& out, std::string& error)
     return OwnRead::Read;
 }
 
-bool writeOwnRecord(GameState& g, double komi, const std::string& path) {
-    records::RecordInfo info;
-    info.blackName = g.blackName;
-    info.whiteName = g.whiteName;
-    info.komi = komi < 1.0 ? "なし" : "5.5";
-    info.outcome = records::Outcome::Unknown;
-    return records::writeRecordFile(g, info, path);
+std::string standardRecordText(const GameState& g, double komi, const records::GameInfo& info) {
+    std::ostringstream k;
+    k << komi;
+    records::ExportGame e = records::exportGameOf(g, k.str());
+    const bool loaded = !info.blackName.empty() || !info.whiteName.empty() || !info.result.empty() ||
+                        !info.date.empty() || !info.event.empty() || !info.gameName.empty();
+    // A game of the engine's own has no names, date or result of its own to write.
+    e.info = loaded ? info : records::GameInfo{};
+    e.info.komi = k.str();
+    return records::standardSgf(e);
 }
 
 }  // namespace gtp

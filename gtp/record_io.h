@@ -1,6 +1,6 @@
 #pragma once
-// loadsgf and printsgf through the program's own record files: the record reader for
-// files in the program's dialect, the record writer for printsgf.
+// loadsgf and printsgf: the record reader for files in the program's own dialect,
+// standard SGF for everything printsgf writes.
 
 #include <optional>
 #include <string>
@@ -23,8 +23,8 @@ enum class OwnRead {
 // Reads a record in the program's dialect through the record reader.
 OwnRead readOwnRecord(const std::string& path, SgfGame& out, std::string& error);
 
-// Writes the game with the record writer; komi below one point is written as none.
-// False when the file cannot be written.
-bool writeOwnRecord(rules::GameState& g, double komi, const std::string& path);
+// The game as standard SGF (FF[4], CA[UTF-8]) with the session's komi and the game
+// information of `info` (the loaded file's; none for a game of the engine's own).
+std::string standardRecordText(const rules::GameState& g, double komi, const records::GameInfo& info);
 
 }  // namespace gtp

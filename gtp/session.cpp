@@ -19,6 +19,8 @@
 #include "engine/analysis/dead_stones.h"
 #include "engine/analysis/knowledge.h"
 #include "rules/counting.h"
+#include "records/sgf_exchange.h"
+#include "records/text_files.h"
 #include "rules/moves.h"
 
 namespace gtp {
@@ -63,6 +65,7 @@ void applyKomi(Session& s) {
 // Missing or broken knowledge is reported, and play goes on.
 void clearBoard(Session& s) {
     resetGame(*s.game);
+    s.info = {};
     s.game->playMode = 1;
     applyKomi(s);
     s.screen->clearReports();
@@ -75,11 +78,20 @@ void clearBoard(Session& s) {
 
 int sideToMove(const GameState& g) { return isBlackToMove(g) ? BLACK : WHITE; }
 
-// An error text when `colour` may not move now, else nothing.
+// An error text when `colour` may not move now, else nothing. Either colour may move
+// at any time; a move by the side not to move needs room for the other side's pass.
 std::optional<std::string> turnError(const GameState& g, int colour) {
-    if (colour != sideToMove(g)) return "not " + colourName(colour) + "'s turn";
-    if (g.moveCount >= kMoveLimit) return std::string("move list full");
+    const int needed = colour == sideToMove(g) ? 1 : 2;
+    if (g.moveCount + needed > kMoveLimit) return std::string("move list full");
     return std::nullopt;
+}
+
+// Puts `colour` to move: the other side passes first when it is to move, as a record
+// with two moves of one colour in a row is kept. True when a pass was added.
+bool bringToMove(GameState& g, int colour) {
+    if (colour == sideToMove(g)) return false;
+    humanPass(g);
+    return true;
 }
 
 Reply cmdProtocolVersion(Session&, const Args&) { return success("2"); }
@@ -137,13 +149,16 @@ Reply cmdPlay(Session& s, const Args& a) {
     if (!colour || !vertex) return failure("syntax error");
     GameState& g = *s.game;
     if (auto err = turnError(g, *colour)) return failure("illegal move: " + *err);
+    const bool passed = bringToMove(g, *colour);
     if (vertex->isPass()) {
         playPass(g);
         return success();
     }
-    if (!isPlayable(g, vertex->point)) return failure("illegal move");
     g.chosenMove = vertex->point;
-    if (!playColour(g, *colour)) return failure("illegal move");
+    if (!isPlayable(g, vertex->point) || !playColour(g, *colour)) {
+        if (passed) takeBack(g);  // the refused move leaves no pass behind
+        return failure("illegal move");
+    }
     return success();
 }
 
@@ -152,6 +167,7 @@ Reply cmdGenmove(Session& s, const Args& a) {
     const auto colour = parseColour(a[0]);
     if (!colour) return failure("syntax error");
     if (auto err = turnError(*s.game, *colour)) return failure(*err);
+    bringToMove(*s.game, *colour);
     return success(vertexName(computerTurn(*s.game, *s.screen, *colour, *s.report)));
 }
 
@@ -242,16 +258,10 @@ Reply cmdTrace(Session& s, const Args&) {
     return success(out);
 }
 
-// The whole file, up to a size no game record comes near; nothing when unreadable.
+// The start of a regular file, up to a size no game record comes near; nothing when
+// unreadable or not a regular file (a pipe or a device never blocks the engine).
 std::optional<std::string> readFile(const std::string& path) {
-    constexpr std::size_t kLimit = 1 << 20;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text;
-    text.resize(kLimit);
-    in.read(text.data(), static_cast<std::streamsize>(kLimit));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    return records::readFilePrefix(path, records::kImportLimit);
 }
 
 // The game in a file: the program's own records through the record reader, other
@@ -280,12 +290,44 @@ Reply cmdLoadsgf(Session& s, const Args& a) {
         clearBoard(s);
         return failure("cannot load file: " + *err);
     }
+    s.info = game.info;
     return success();
 }
 
+// printsgf [file]: the game as standard SGF, into the file or, without one, as the answer.
 Reply cmdPrintsgf(Session& s, const Args& a) {
-    if (a.size() != 1) return failure("syntax error");
-    if (!writeOwnRecord(*s.game, s.komi, a[0])) return failure("cannot save file");
+    if (a.size() > 1) return failure("syntax error");
+    const std::string text = standardRecordText(*s.game, s.komi, s.info);
+    if (a.empty()) return success(text.substr(0, text.find_last_not_of('\n') + 1));
+    std::ofstream out(a[0], std::ios::binary | std::ios::trunc);
+    if (!out || !(out << text) || !out.flush()) return failure("cannot save file");
+    return success();
+}
+
+// time_settings main_time byo_yomi_time byo_yomi_stones: accepted; the engine keeps no clock.
+Reply cmdTimeSettings(Session&, const Args& a) {
+    if (a.size() != 3) return failure("syntax error");
+    for (const auto& w : a)
+        if (const auto v = parseInteger(w); !v || *v < 0) return failure("syntax error");
+    return success();
+}
+
+// time_left colour time stones: accepted.
+Reply cmdTimeLeft(Session&, const Args& a) {
+    if (a.size() != 3 || !parseColour(a[0])) return failure("syntax error");
+    for (std::size_t i = 1; i < 3; ++i)
+        if (const auto v = parseInteger(a[i]); !v || *v < 0) return failure("syntax error");
+    return success();
+}
+
+// kgs-time_settings none | absolute T | byoyomi T P N | canadian T P N: accepted.
+Reply cmdKgsTimeSettings(Session&, const Args& a) {
+    if (a.empty()) return failure("syntax error");
+    const std::size_t numbers = a[0] == "none" ? 0 : a[0] == "absolute" ? 1
+                              : (a[0] == "byoyomi" || a[0] == "canadian") ? 3 : 99;
+    if (numbers == 99 || a.size() != numbers + 1) return failure("syntax error");
+    for (std::size_t i = 1; i < a.size(); ++i)
+        if (const auto v = parseInteger(a[i]); !v || *v < 0) return failure("syntax error");
     return success();
 }
 
@@ -315,6 +357,9 @@ const std::vector<Entry>& commandTable() {
         {"printsgf", cmdPrintsgf},
         {"set_free_handicap", cmdSetFreeHandicap},
         {"place_free_handicap", cmdPlaceFreeHandicap},
+        {"time_settings", cmdTimeSettings},
+        {"time_left", cmdTimeLeft},
+        {"kgs-time_settings", cmdKgsTimeSettings},
         {"gomaru-level", cmdLevel},
         {"gomaru-trace", cmdTrace},
     };

@@ -9,6 +9,7 @@
 
 #include "gtp/gtp_screen.h"
 #include "gtp/protocol.h"
+#include "records/sgf_standard.h"
 #include "rules/game_state.h"
 
 namespace gtp {
@@ -25,6 +26,7 @@ struct Session {
     bool quitRequested = false;
     std::ostream* report = nullptr;  // integrity reports of the computer's moves (stderr)
     std::string dataDir;             // folder holding myschool/ ("" = working directory), with a final "/"
+    records::GameInfo info;          // game information of the last loadsgf, written back by printsgf
 };
 
 // The answer to one command.

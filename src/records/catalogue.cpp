@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <system_error>
 
 #include "records/cp932.h"
@@ -16,13 +17,14 @@ constexpr std::string_view kInfoNotice = "[kifuinfo.dat]が開けません";
 
 fs::path infoPath(const fs::path& base) { return recordFolder(base) / "kifuinfo.dat"; }
 fs::path menuPath(const fs::path& base) { return recordFolder(base) / "kifumenu.dat"; }
-fs::path scratchPath(const fs::path& base) { return recordFolder(base) / "test.dat"; }
+// The largest serial number or count the catalogue uses; one more could not be counted.
+constexpr int kMaxCounter = std::numeric_limits<int>::max() - 1;
 
 // Reads a decimal number at `pos`, moving past it; false when there is none.
 bool readNumber(std::string_view text, std::size_t& pos, int& value) {
     const char* first = text.data() + pos;
     const auto [end, ec] = std::from_chars(first, text.data() + text.size(), value);
-    if (ec != std::errc() || value < 0) return false;
+    if (ec != std::errc() || value < 0 || value > kMaxCounter) return false;
     pos += end - first;
     return true;
 }
@@ -70,19 +72,48 @@ std::string dateField(const std::string& date) {
     return out.empty() ? "--" : out;
 }
 
-// The highest serial among the kifu<N>.sgf files present.
-int highestRecordFile(const fs::path& base) {
-    int highest = 0;
+// The serials of the kifu<N>.sgf record files present, in increasing order.
+std::vector<int> recordFileSerials(const fs::path& base) {
+    std::vector<int> serials;
     std::error_code ec;
     for (const auto& item : fs::directory_iterator(recordFolder(base), ec)) {
         const std::string name = item.path().filename().string();
-        if (!name.starts_with("kifu") || !name.ends_with(".sgf")) continue;
+        if (name.size() <= 8 || !name.starts_with("kifu") || !name.ends_with(".sgf")) continue;
         int n = 0;
         const std::string digits = name.substr(4, name.size() - 8);
         const auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
-        if (err == std::errc() && end == digits.data() + digits.size()) highest = std::max(highest, n);
+        if (err == std::errc() && end == digits.data() + digits.size() && n >= 1 && n <= kMaxCounter &&
+            fileExists(item.path()))
+            serials.push_back(n);
     }
-    return highest;
+    std::sort(serials.begin(), serials.end());
+    return serials;
+}
+
+// The highest serial among the kifu<N>.sgf files present.
+int highestRecordFile(const fs::path& base) {
+    const auto serials = recordFileSerials(base);
+    return serials.empty() ? 0 : serials.back();
+}
+
+// True when some line names a record.
+bool anyRecordLine(const std::vector<CatalogueEntry>& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const CatalogueEntry& e) { return e.wellFormed; });
+}
+
+// A catalogue made from the record files present: one line per file in serial order,
+// with the date, names and result the file holds.
+std::string catalogueFromFiles(const std::vector<int>& serials, const fs::path& base) {
+    std::string text;
+    int number = 0;
+    for (int serial : serials) {
+        ParsedRecord r;
+        parseRecordFile(recordPath(base, serial), r);  // what was read before any failure serves
+        const CatalogueTexts texts{r.dateText, r.blackGiven ? r.blackName : "不明", r.whiteGiven ? r.whiteName : "不明",
+                                   r.hasResult ? r.resultText : "勝負不明"};
+        text += catalogueLine(texts, CatalogueCounters{++number, serial});
+    }
+    return text;
 }
 
 // Counters that agree with the catalogue lines and never fall behind any serial in use.
@@ -122,15 +153,29 @@ bool prepareRecordFolder(platform::Screen& screen, const fs::path& base) {
         screen.showNotice("棋譜フォルダ[kifu]を作れません");
         return false;
     }
-    const bool menuMissing = !fileExists(menuPath(base));
-    if (menuMissing && !replaceTextFile(menuPath(base), scratchPath(base), "")) {
+    const bool menuMissing = !pathTaken(menuPath(base));
+    auto lines = menuMissing ? std::optional<std::vector<CatalogueEntry>>(std::vector<CatalogueEntry>{})
+                             : readCatalogue(base);
+    if (!lines) return true;  // an unreadable catalogue is reported when it is used
+    const auto files = recordFileSerials(base);
+    const bool rebuildMenu = !anyRecordLine(*lines) && !files.empty();
+    if (rebuildMenu) {
+        // Records on disk that no line names would be out of reach: list them again.
+        if (!replaceTextFile(menuPath(base), catalogueFromFiles(files, base))) {
+            screen.playClick();
+            screen.showNotice("[kifumenu.dat]が作れません");
+            return false;
+        }
+        lines = readCatalogue(base);
+        if (!lines) return true;
+        screen.playClick();
+        screen.showNotice("棋譜目録を棋譜 " + std::to_string(files.size()) + " 局から作り直しました");
+    } else if (menuMissing && !replaceTextFile(menuPath(base), "")) {
         screen.playClick();
         screen.showNotice("[kifumenu.dat]が作れません");
         return false;
     }
-    const auto lines = readCatalogue(base);
-    if (!lines) return true;  // an unreadable catalogue is reported when it is used
-    const bool infoExists = fileExists(infoPath(base));
+    const bool infoExists = pathTaken(infoPath(base));
     const auto infoText = readTextFile(infoPath(base));
     if (infoExists && !infoText) return true;  // unreadable counters are reported when used
     const auto counters = infoText ? parseCounters(*infoText) : std::nullopt;
@@ -139,11 +184,9 @@ bool prepareRecordFolder(platform::Screen& screen, const fs::path& base) {
     if (known.recordCount == rebuilt.recordCount && known.lastSerial == rebuilt.lastSerial) return true;
     if (!writeCatalogueInfo(screen, base, rebuilt)) return false;
     const bool freshFolder = !infoExists && rebuilt.recordCount == 0 && rebuilt.lastSerial == 0;
-    if (!freshFolder) {
+    if (!freshFolder && !rebuildMenu) {
         screen.playClick();
-        screen.showNotice(menuMissing && known.recordCount > 0
-                              ? "[kifumenu.dat]が見つからないので、空の棋譜目録を作りました"
-                              : "棋譜の目録[kifuinfo.dat]を作り直しました");
+        screen.showNotice("棋譜の目録[kifuinfo.dat]を作り直しました");
     }
     return true;
 }
@@ -162,7 +205,7 @@ bool readCatalogueInfo(platform::Screen& screen, const fs::path& base, Catalogue
 
 bool writeCatalogueInfo(platform::Screen& screen, const fs::path& base, const CatalogueCounters& counters) {
     const std::string text = std::to_string(counters.recordCount) + " " + std::to_string(counters.lastSerial);
-    if (!replaceTextFile(infoPath(base), scratchPath(base), text)) {
+    if (!replaceTextFile(infoPath(base), text)) {
         screen.playClick();
         screen.showNotice(kInfoNotice);
         return false;
@@ -170,26 +213,32 @@ bool writeCatalogueInfo(platform::Screen& screen, const fs::path& base, const Ca
     return true;
 }
 
-std::string catalogueLine(const rules::GameState& g, const CatalogueCounters& counters) {
+std::string catalogueLine(const CatalogueTexts& t, const CatalogueCounters& counters) {
     auto nameField = [](const std::string& name) {
         return padToWidth(cutAtCharBoundary(toCp932(singleLine(name)), kNameWidth), kNameWidth);
     };
     return std::to_string(counters.recordCount) + " " + std::to_string(counters.lastSerial) + " " +
-           toCp932(dateField(g.dateText)) + " " + nameField(g.blackName) + " " + nameField(g.whiteName) + " " +
-           padToWidth(toCp932(singleLine(g.resultText)), kResultWidth) + "\n";
+           toCp932(dateField(t.date)) + " " + nameField(t.blackName) + " " + nameField(t.whiteName) + " " +
+           padToWidth(toCp932(singleLine(t.result)), kResultWidth) + "\n";
 }
 
-bool appendCatalogueEntry(rules::GameState& g, const fs::path& base, const CatalogueCounters& counters) {
+std::string catalogueLine(const rules::GameState& g, const CatalogueCounters& counters) {
+    return catalogueLine(CatalogueTexts{g.dateText, g.blackName, g.whiteName, g.resultText}, counters);
+}
+
+bool appendCatalogueLine(const fs::path& base, const std::string& line) {
     std::string text;
-    std::error_code ec;
-    if (fs::exists(menuPath(base), ec)) {
+    if (pathTaken(menuPath(base))) {
         const auto old = readTextFile(menuPath(base));
         if (!old) return false;
         text = *old;
         if (!text.empty() && text.back() != '\n') text += "\n";
     }
-    text += catalogueLine(g, counters);
-    return replaceTextFile(menuPath(base), scratchPath(base), text);
+    return replaceTextFile(menuPath(base), text + line);
+}
+
+bool appendCatalogueEntry(rules::GameState& g, const fs::path& base, const CatalogueCounters& counters) {
+    return appendCatalogueLine(base, catalogueLine(g, counters));
 }
 
 CatalogueEntry parseCatalogueLine(const std::string& line) {
@@ -200,9 +249,13 @@ CatalogueEntry parseCatalogueLine(const std::string& line) {
     ++pos;
     if (!readNumber(line, pos, e.serial) || pos >= line.size() || line[pos] != ' ') return e;
     ++pos;
-    const std::size_t dateEnd = std::min(line.find(' ', pos), line.size());
+    const std::size_t dateEnd = line.find(' ', pos);
+    // A line cut short (no date, or not both name fields) names no record.
+    if (e.listNumber < 1 || e.serial < 1 || dateEnd == std::string::npos || dateEnd == pos ||
+        line.size() < dateEnd + 1 + 2 * (kNameWidth + 1))
+        return e;
     e.date = line.substr(pos, dateEnd - pos);
-    pos = std::min(dateEnd + 1, line.size());
+    pos = dateEnd + 1;
     e.blackField = line.substr(pos, kNameWidth + 1);
     pos += e.blackField.size();
     e.whiteField = line.substr(pos, kNameWidth + 1);
@@ -225,7 +278,13 @@ std::optional<std::vector<CatalogueEntry>> readCatalogue(const fs::path& base) {
 int serialOfEntry(const fs::path& base, int k) {
     const auto entries = readCatalogue(base);
     if (!entries || k < 1 || k > static_cast<int>(entries->size())) return 0;
-    return (*entries)[k - 1].serial;
+    const CatalogueEntry& e = (*entries)[k - 1];
+    return e.wellFormed ? e.serial : 0;  // a damaged line names no file
+}
+
+ReadStatus parseEntryRecord(const fs::path& base, int k, ParsedRecord& out) {
+    const int serial = serialOfEntry(base, k);
+    return serial > 0 ? parseRecordFile(recordPath(base, serial), out) : ReadStatus::CannotOpen;
 }
 
 std::string recordItemText(const CatalogueEntry& e) {
@@ -246,7 +305,7 @@ bool rewriteCatalogueWithout(platform::Screen& screen, const fs::path& base, int
             const int number = j > k ? j - 1 : j;
             lines.push_back(e.wellFormed ? rewrittenLine(e, number) : e.raw);
         }
-        ok = replaceTextFile(menuPath(base), scratchPath(base), joinLines(lines));
+        ok = replaceTextFile(menuPath(base), joinLines(lines));
     }
     if (!ok) {
         screen.playClick();
@@ -256,45 +315,75 @@ bool rewriteCatalogueWithout(platform::Screen& screen, const fs::path& base, int
 }
 
 bool deleteRecord(platform::Screen& screen, const fs::path& base, CatalogueCounters& counters, int k) {
-    const int serial = serialOfEntry(base, k);
-    if (!rewriteCatalogueWithout(screen, base, k)) return false;
-    if (serial > 0) {
-        std::error_code ec;
-        fs::remove(recordPath(base, serial), ec);  // a file already gone leaves nothing to do
+    const auto before = readCatalogue(base);
+    if (!before || k < 1 || k > static_cast<int>(before->size())) {
+        screen.playClick();
+        screen.showNotice("棋譜を削除できません！");
+        return false;
     }
+    const CatalogueEntry target = (*before)[static_cast<std::size_t>(k - 1)];
+    if (!rewriteCatalogueWithout(screen, base, k)) return false;
     const auto remaining = readCatalogue(base);
+    // Only a whole line names a file, and a file another line still names stays.
+    const bool stillNamed = remaining && std::any_of(remaining->begin(), remaining->end(), [&](const CatalogueEntry& e) {
+        return e.wellFormed && e.serial == target.serial;
+    });
+    if (target.wellFormed && !stillNamed) {
+        std::error_code ec;
+        fs::remove(recordPath(base, target.serial), ec);  // a file already gone leaves nothing to do
+    }
+    // The serial written back is the highest known, so that no file name is used twice.
+    const auto onDisk = readTextFile(infoPath(base));
+    const auto stored = onDisk ? parseCounters(*onDisk) : std::nullopt;
+    if (stored) counters.lastSerial = std::max(counters.lastSerial, stored->lastSerial);
     counters.recordCount = remaining ? static_cast<int>(remaining->size()) : std::max(0, counters.recordCount - 1);
     writeCatalogueInfo(screen, base, counters);
     return true;
 }
 
-bool saveRecord(rules::GameState& g, const RecordInfo& info, const fs::path& base, CatalogueCounters& counters) {
+bool storeRecord(platform::Screen& screen, const fs::path& base, CatalogueCounters& counters,
+                 const std::string& cp932Text, const CatalogueTexts& texts, const std::vector<std::string>& changed) {
     CatalogueCounters current = counters;
-    if (!readCatalogueInfo(*g.screen, base, current)) return false;
-    std::error_code ec;
-    const bool menuExists = fs::exists(menuPath(base), ec);
+    if (!readCatalogueInfo(screen, base, current)) return false;
+    const bool menuExists = pathTaken(menuPath(base));
     const auto oldMenu = menuExists ? readTextFile(menuPath(base)) : std::optional<std::string>("");
-    auto fail = [&g]() {
-        g.screen->playClick();
-        g.screen->showNotice("棋譜を保存できません！");
+    auto fail = [&screen]() {
+        screen.playClick();
+        screen.showNotice("棋譜を保存できません！");
         return false;
     };
-    if (!oldMenu) return fail();
+    if (!oldMenu || current.recordCount >= kMaxCounter || current.lastSerial >= kMaxCounter) return fail();
     CatalogueCounters next{current.recordCount + 1, current.lastSerial + 1};
-    while (fileExists(recordPath(base, next.lastSerial))) ++next.lastSerial;  // never replace a record
+    while (pathTaken(recordPath(base, next.lastSerial))) {  // never replace a record
+        if (next.lastSerial >= kMaxCounter) return fail();
+        ++next.lastSerial;
+    }
     const fs::path path = recordPath(base, next.lastSerial);
-    if (!writeRecordFile(g, info, path)) return false;
-    if (!appendCatalogueEntry(g, base, next)) {
+    std::error_code ec;
+    if (!writeNewRecordFile(path, cp932Text)) return fail();
+    if (!appendCatalogueLine(base, catalogueLine(texts, next))) {
         fs::remove(path, ec);
         return fail();
     }
-    if (!writeCatalogueInfo(*g.screen, base, next)) {
-        replaceTextFile(menuPath(base), scratchPath(base), *oldMenu);
-        fs::remove(path, ec);
+    if (!writeCatalogueInfo(screen, base, next)) {
+        // The file goes only once its line is gone again; otherwise the line would name
+        // nothing. Counters left behind are rebuilt when the list window opens.
+        if (replaceTextFile(menuPath(base), *oldMenu)) fs::remove(path, ec);
         return false;
     }
     counters = next;
+    if (!changed.empty()) {
+        screen.playClick();
+        screen.showNotice(changedTextsNotice(changed));
+    }
     return true;
+}
+
+bool saveRecord(rules::GameState& g, const RecordInfo& info, const fs::path& base, CatalogueCounters& counters) {
+    std::vector<std::string> changed;
+    const std::string text = dialectText(dialectRecordOf(g, info), &changed);
+    return storeRecord(*g.screen, base, counters, text,
+                       CatalogueTexts{g.dateText, g.blackName, g.whiteName, g.resultText}, changed);
 }
 
 std::string catalogueTotalText(const CatalogueCounters& counters) {

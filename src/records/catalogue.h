@@ -1,8 +1,8 @@
 #pragma once
 // The record catalogue in the folder kifu below the base folder (the program's working
 // folder): kifuinfo.dat holds "recordCount lastSerial", kifumenu.dat one line per
-// record, test.dat is the scratch file through which every catalogue file and record
-// is replaced. Serial numbers only grow, so a record's file name is never reused.
+// record. Files are replaced through temporary files of their own (see text_files.h).
+// Serial numbers only grow, so a record's file name is never reused.
 
 #include <filesystem>
 #include <optional>
@@ -44,7 +44,9 @@ std::filesystem::path recordFolder(const std::filesystem::path& base);
 std::filesystem::path recordPath(const std::filesystem::path& base, int serial);
 
 // Creates kifu, an empty kifumenu.dat and kifuinfo.dat ("0 0" on a fresh folder) when
-// missing. Counters that are missing, unreadable as numbers or behind the catalogue are
+// missing. When kifumenu.dat is missing or names no record while kifu holds record
+// files, it is made again from those files (one line each, in serial order) and the
+// user is told. Counters that are missing, unreadable as numbers or behind the catalogue are
 // rebuilt from kifumenu.dat and the record files present. False (after a notice) when
 // the folder cannot be made.
 bool prepareRecordFolder(platform::Screen& screen, const std::filesystem::path& base);
@@ -56,10 +58,19 @@ bool readCatalogueInfo(platform::Screen& screen, const std::filesystem::path& ba
 // Replaces kifuinfo.dat with the counters; on failure the same notice and false.
 bool writeCatalogueInfo(platform::Screen& screen, const std::filesystem::path& base, const CatalogueCounters& counters);
 
-// The catalogue line of the game's date, names and result for `counters` (already
+// The texts of a catalogue line (UTF-8).
+struct CatalogueTexts {
+    std::string date, blackName, whiteName, result;  // result: the words shown, e.g. "黒3目半勝"
+};
+
+// The catalogue line of a record's date, names and result for `counters` (already
 // increased), as cp932 bytes with its line break. Names longer than 14 bytes are
 // shortened at a character boundary; blanks in the date become full-width blanks.
+std::string catalogueLine(const CatalogueTexts& texts, const CatalogueCounters& counters);
 std::string catalogueLine(const rules::GameState& g, const CatalogueCounters& counters);
+
+// Appends one line (cp932, with its line break) to kifumenu.dat; false when it cannot be replaced.
+bool appendCatalogueLine(const std::filesystem::path& base, const std::string& line);
 
 // Adds the game's catalogue line to kifumenu.dat; false when the file cannot be replaced.
 bool appendCatalogueEntry(rules::GameState& g, const std::filesystem::path& base, const CatalogueCounters& counters);
@@ -73,6 +84,9 @@ std::optional<std::vector<CatalogueEntry>> readCatalogue(const std::filesystem::
 // The serial number of catalogue line k (1-based); 0 when there is none.
 int serialOfEntry(const std::filesystem::path& base, int k);
 
+// Parses the record file of catalogue line k; CannotOpen when the line names no record.
+ReadStatus parseEntryRecord(const std::filesystem::path& base, int k, ParsedRecord& out);
+
 // The record list's text for an entry (UTF-8).
 std::string recordItemText(const CatalogueEntry& entry);
 
@@ -81,12 +95,19 @@ std::string recordItemText(const CatalogueEntry& entry);
 bool rewriteCatalogueWithout(platform::Screen& screen, const std::filesystem::path& base, int k);
 
 // Deletes record k (1-based line of the catalogue): the catalogue line first, then the
-// file, then the counters. False (after a notice) when nothing was deleted.
+// file, then the counters. A damaged line (one that names no record) is removed without
+// touching any file, and a file another line still names stays. False (after a
+// notice) when nothing was deleted.
 bool deleteRecord(platform::Screen& screen, const std::filesystem::path& base, CatalogueCounters& counters, int k);
 
-// Saves the game as the next record: the file kifu<lastSerial + 1>.sgf (never replacing
-// an existing record), its catalogue line and the counters. A save that fails leaves
-// the catalogue, the counters and every record as they were.
+// Stores a record's dialect text as the next record: the file kifu<lastSerial + 1>.sgf
+// (never replacing anything in the folder), its catalogue line and the counters. A store
+// that fails (with a notice) leaves the catalogue and every record as they were. When
+// texts were `changed` to fit the file, the user is told after the store.
+bool storeRecord(platform::Screen& screen, const std::filesystem::path& base, CatalogueCounters& counters,
+                 const std::string& cp932Text, const CatalogueTexts& texts, const std::vector<std::string>& changed);
+
+// Saves the game as the next record through storeRecord.
 bool saveRecord(rules::GameState& g, const RecordInfo& info, const std::filesystem::path& base,
                 CatalogueCounters& counters);
 

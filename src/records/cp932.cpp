@@ -11,7 +11,7 @@ namespace {
 // Runs iconv from `from` to `to` over `in`; an invalid input sequence is skipped by
 // `skipInvalid` bytes and replaced by `replacement` (already in the target code).
 std::string convert(const char* to, const char* from, std::string_view in,
-                    std::string_view replacement, bool skipWholeUtf8Char) {
+                    std::string_view replacement, bool skipWholeUtf8Char, bool* lossy = nullptr) {
     iconv_t cd = iconv_open(to, from);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);  // no converter: keep bytes
     std::string out;
@@ -33,6 +33,7 @@ std::string convert(const char* to, const char* from, std::string_view in,
             if (skip > srcLeft) skip = srcLeft;
         }
         out.append(replacement);
+        if (lossy) *lossy = true;
         src += skip;
         srcLeft -= skip;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -45,7 +46,28 @@ std::string convert(const char* to, const char* from, std::string_view in,
 
 bool isLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
-std::string toCp932(std::string_view utf8) { return convert("CP932", "UTF-8", utf8, "?", true); }
+std::string toCp932(std::string_view utf8, bool* lossy) { return convert("CP932", "UTF-8", utf8, "?", true, lossy); }
+
+bool looksLikeUtf8(std::string_view bytes, bool cutAllowed) {
+    bool multiByte = false;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        std::size_t extra = 0;
+        if (b < 0x80) extra = 0;
+        else if (b >= 0xC2 && b <= 0xDF) extra = 1;
+        else if (b >= 0xE0 && b <= 0xEF) extra = 2;
+        else if (b >= 0xF0 && b <= 0xF4) extra = 3;
+        else return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            if (i + k >= bytes.size()) return cutAllowed && multiByte;
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+        }
+        multiByte = multiByte || extra > 0;
+        i += extra + 1;
+    }
+    return multiByte;
+}
 
 std::string fromCp932(std::string_view bytes) { return convert("UTF-8", "CP932", bytes, "\xEF\xBF\xBD", false); }
 

@@ -10,8 +10,13 @@ namespace records {
 // True when byte b starts a double-byte cp932 character.
 bool isLeadByte(unsigned char b);
 
-// UTF-8 text as cp932 bytes; a character cp932 cannot hold becomes '?'.
-std::string toCp932(std::string_view utf8);
+// UTF-8 text as cp932 bytes; a character cp932 cannot hold becomes '?' (and `lossy`,
+// when given, is set to true).
+std::string toCp932(std::string_view utf8, bool* lossy = nullptr);
+
+// True when `bytes` is valid UTF-8 holding at least one multi-byte character; a
+// sequence cut off by the end of `bytes` is allowed when `cutAllowed`.
+bool looksLikeUtf8(std::string_view bytes, bool cutAllowed);
 
 // cp932 bytes as UTF-8 text; a byte that is not valid cp932 becomes U+FFFD.
 std::string fromCp932(std::string_view bytes);

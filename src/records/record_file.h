@@ -3,10 +3,13 @@
 // record-information fields of the settings dialog; the reader fills recordMoveList,
 // recordLength and the game-information texts for the record screens.
 //
-// Files are cp932 text with CR LF line breaks. Inside a value a backslash is put
-// before a single-byte ']' or '\' and before a double-byte character's second byte
-// when that byte is ']' or '\' (ソ, 表, ゾ ...), so that byte-oriented SGF readers
-// keep the value whole; the reader undoes it.
+// Files are cp932 text with CR LF line breaks and no escapes: a value ends at the first
+// ']' that is a single-byte character, so a double-byte character whose second byte is
+// ']' or '\' (ゾ, ソ, 表 ...) stays inside its value. A text cannot hold a single-byte
+// ']' and the writer puts the full-width '］' in its place.
+//
+// The reader also reads files of the release that wrote escapes (a backslash before a
+// single-byte ']' or '\' and before such a second byte), and record files in UTF-8.
 
 #include <filesystem>
 #include <string>
@@ -56,13 +59,39 @@ rules::Point lettersToPoint(char first, char second);
 // The two SGF letters of point p; "tt" for a pass.
 std::string pointLetters(rules::Point p);
 
-// A value's cp932 bytes with the escapes that keep ']' and '\' bytes inside the value.
-std::string escapeValue(std::string_view cp932);
+// Everything the dialect file holds, as the writer takes it (texts UTF-8).
+struct DialectRecord {
+    std::string blackName, whiteName, date, place, komi, timeLimit, rule, result, event, gameName;
+    int blackLevel = 0, whiteLevel = 0;  // BS, WS
+    int handicap = 0;                    // stones when 2 or more
+    std::vector<int> entries;            // handicap stones, then moves; 0 = pass
+    bool finished = false;               // two passes are added after the moves
+};
 
-// Writes the game as an SGF file at `path` (replacing it). Sets the game-information
-// texts from `info` first. On failure plays the click, shows "棋譜を保存できません！"
-// and returns false; no file is left behind then.
-bool writeRecordFile(rules::GameState& g, const RecordInfo& info, const std::filesystem::path& path);
+// The file text (cp932 bytes, LF line breaks) of a record. `changed`, when given,
+// receives the names of the texts that had to be changed to fit the file (characters
+// cp932 cannot hold become '?', a ']' becomes '］', line breaks become blanks).
+std::string dialectText(const DialectRecord& r, std::vector<std::string>* changed = nullptr);
+
+// The notice telling the user that texts were changed to be saved (names named first).
+std::string changedTextsNotice(const std::vector<std::string>& changed);
+
+// The bytes of a file the reader looks at.
+inline constexpr std::size_t kRecordReadLimit = 2999;
+
+// The record of the game with the dialog's information; sets the game-information
+// texts of `g` from `info` as the writer does.
+DialectRecord dialectRecordOf(rules::GameState& g, const RecordInfo& info);
+
+// Writes the game as an SGF file at `path` (replacing an existing file unless
+// `keepExisting`). Sets the game-information texts from `info` first. On failure plays
+// the click, shows "棋譜を保存できません！" and returns false; no file is left behind
+// then. When a text had to be changed to be saved, the user is told after the write.
+bool writeRecordFile(rules::GameState& g, const RecordInfo& info, const std::filesystem::path& path,
+                     bool keepExisting = false);
+
+// Writes a dialect text to a new file at `path` (never replacing one); false on failure (no notice).
+bool writeNewRecordFile(const std::filesystem::path& path, const std::string& cp932Text);
 
 // What the reader takes from a record file (texts UTF-8); fields not given stay empty.
 struct ParsedRecord {
@@ -73,14 +102,22 @@ struct ParsedRecord {
     bool hasResult = false;
     std::string blackName, whiteName, placeName, ruleName, resultText, eventName, gameName,
         dateText, timeLimitText, boardSizeText, komiText;
+    std::string resultValue;   // the RE value as written (UTF-8)
     bool truncated = false;    // the file was longer than the reader's 2999 bytes
+    bool escaped = false;      // read as a file of the release that wrote escapes
+    bool utf8 = false;         // the file's texts are UTF-8
 };
 
 // The reader's outcome, each with the notice it gives.
 enum class ReadStatus { Ok, CannotOpen, OtherBoardSize, TooFewMoves, BadMoves };
 
-// Parses record text (LF line breaks, at most the reader's 2999 bytes are used).
+// Parses record text (LF line breaks, at most the reader's 2999 bytes are used). Handicap
+// stones must be board points; moves must be legal on the board.
 ReadStatus parseRecordText(std::string_view text, ParsedRecord& out);
+
+// Puts a record that parsed without failure into recordMoveList, recordLength,
+// handicap, the level and the game-information texts.
+void applyParsedRecord(rules::GameState& g, const ParsedRecord& r);
 
 // Reads the record at `path` into recordMoveList, recordLength, handicap, the level and
 // the game-information texts. Returns 1 on success; 0 after telling the user why, in

@@ -24,6 +24,7 @@
 #include "ui/form2.h"
 #include "ui/records/preview_board.h"
 #include "ui/records/record_list.h"
+#include "ui/records/sgf_commands.h"
 #include "ui/form5.h"
 #include "ui/game_flow.h"
 #include "ui/pixels.h"
@@ -103,6 +104,7 @@ Form1::Form1(const QString& programPath) : QMainWindow(nullptr) {
     records_ = std::make_unique<RecordScreens>(*this, *g_, *flow_);
     count_ = std::make_unique<CountFlow>(*this, *g_, *flow_);
     connectCommands();
+    new SgfCommands(menuBar()->actions().front()->menu(), this, *g_, *screen_, *form3_);  // owned by the window
     flow_->setRecordWriter([this](rules::GameState& g, Form2& dialog) {
         return saveGameRecord(g, dialog, form3_->base());
     });

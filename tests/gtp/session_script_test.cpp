@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -65,6 +66,26 @@ TEST(GtpSession, ScriptGetsTheExpectedReplies) {
     }
     EXPECT_TRUE(session->quitRequested);
     EXPECT_EQ(report.str(), "");
+}
+
+TEST(GtpSession, ListCommandsNamesExactlyTheCommandsThatRun) {
+    std::ostringstream report;
+    auto session = gtp::newSession(1, 1, report, gtptest::runDir());
+    const std::string listed = gtp::handleLine(*session, "list_commands");
+    std::istringstream in(listed.substr(2));
+    std::vector<std::string> names;
+    for (std::string n; std::getline(in, n);)
+        if (!trimRight(n).empty()) names.push_back(trimRight(n));
+    EXPECT_EQ(names, gtp::commandNames());
+    for (const std::string& n : {"time_settings", "time_left", "kgs-time_settings", "printsgf", "loadsgf"})
+        EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
+    for (const auto& n : names) {
+        EXPECT_EQ(gtp::handleLine(*session, "known_command " + n), "= true\n\n") << n;
+        if (n == "quit") continue;
+        EXPECT_EQ(gtp::handleLine(*session, n).find("unknown command"), std::string::npos) << n;
+    }
+    for (const char* n : {"final_status", "kgs-genmove_cleanup", "time"})
+        EXPECT_EQ(gtp::handleLine(*session, std::string("known_command ") + n), "= false\n\n") << n;
 }
 
 }  // namespace

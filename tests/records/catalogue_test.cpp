@@ -206,18 +206,35 @@ TEST_F(CatalogueTest, CountersThatCannotBeOpenedOrWrittenGiveTheNotice) {
     EXPECT_FALSE(fs::exists(kifu("test.dat")));
 }
 
-TEST_F(CatalogueTest, MissingCatalogueIsRecreatedEmptyWithoutReusingSerials) {
-    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
-    ASSERT_TRUE(save("一郎", "碁丸"));
-    ASSERT_TRUE(save("二郎", "碁丸"));
-    fs::remove(kifu("kifumenu.dat"));
-    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
-    EXPECT_EQ(menu(), "");
-    EXPECT_EQ(info(), "0 2");
-    EXPECT_EQ(screen.notices, std::vector<std::string>{"[kifumenu.dat]が見つからないので、空の棋譜目録を作りました"});
-    EXPECT_TRUE(fs::exists(kifu("kifu1.sgf")));
-    ASSERT_TRUE(save("三郎", "碁丸"));
-    EXPECT_EQ(serialOfEntry(dir.path(), 1), 3);
+TEST_F(CatalogueTest, MissingOrEmptiedCatalogueIsRebuiltFromTheRecordFiles) {
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied" : "missing");
+        fs::remove_all(dir.path() / "kifu");
+        screen.notices.clear();
+        ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+        ASSERT_TRUE(save("一郎", "碁丸"));
+        ASSERT_TRUE(save("二郎", "碁丸"));
+        ASSERT_TRUE(save("三郎", "碁丸"));
+        ASSERT_TRUE(deleteRecord(screen, dir.path(), counters, 2));
+        auto listed = [this] {
+            std::vector<std::string> items;
+            const auto entries = readCatalogue(dir.path());
+            for (const auto& e : *entries) items.push_back(recordItemText(e));
+            return items;
+        };
+        const auto before = listed();
+        ASSERT_EQ(before.size(), 2u);
+        if (emptied) recordtest::writeRaw(kifu("kifumenu.dat"), "");
+        else fs::remove(kifu("kifumenu.dat"));
+        screen.notices.clear();
+        ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+        // Both records are listed again with their names, in serial order.
+        EXPECT_EQ(listed(), before);
+        EXPECT_EQ(info(), "2 3");
+        EXPECT_EQ(screen.notices, std::vector<std::string>{"棋譜目録を棋譜 2 局から作り直しました"});
+        ASSERT_TRUE(save("四郎", "碁丸"));
+        EXPECT_EQ(serialOfEntry(dir.path(), 3), 4);
+    }
 }
 
 TEST_F(CatalogueTest, UnreadableCatalogueStopsSaveAndDeleteWithoutLoss) {
@@ -240,17 +257,18 @@ TEST_F(CatalogueTest, UnreadableCatalogueStopsSaveAndDeleteWithoutLoss) {
 TEST_F(CatalogueTest, FolderThatCannotBeWrittenFailsTheSaveAndCountsNothing) {
     ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
     ASSERT_TRUE(save("一郎", "碁丸"));
-    fs::create_directory(kifu("test.dat"));  // no scratch file can be written
     const auto before = snapshot();
     screen.notices.clear();
-    EXPECT_FALSE(save("二郎", "碁丸"));
+    {
+        recordtest::DiskFull full;
+        EXPECT_FALSE(save("二郎", "碁丸"));
+    }
     EXPECT_EQ(screen.notices, std::vector<std::string>{"棋譜を保存できません！"});
     EXPECT_EQ(snapshot(), before);
     EXPECT_FALSE(fs::exists(kifu("kifu2.sgf")));
     EXPECT_EQ(counters.recordCount, 1);
     EXPECT_EQ(counters.lastSerial, 1);
 
-    fs::remove(kifu("test.dat"));
     fs::remove_all(dir.path() / "kifu");
     recordtest::writeRaw(dir.path() / "kifu", "a file where the folder should be");
     screen.notices.clear();
@@ -278,4 +296,113 @@ TEST_F(CatalogueTest, DeletingKeepsLinesItCannotReadAndRefusesABadNumber) {
     EXPECT_FALSE(deleteRecord(screen, dir.path(), counters, 5));
     EXPECT_EQ(screen.notices, std::vector<std::string>{"棋譜を削除できません！"});
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(CatalogueTest, DamagedLineNamesNoFileForDeletingOrOpening) {
+    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+    for (const char* name : {"一郎", "二郎", "三郎", "四郎"}) ASSERT_TRUE(save(name, "碁丸"));
+    // The last line cut short to "4 1": it must not stand for record 1's file.
+    const std::string menuBytes = recordtest::rawFile(kifu("kifumenu.dat"));
+    const auto lastLine = menuBytes.rfind("4 4 ");
+    recordtest::writeRaw(kifu("kifumenu.dat"), menuBytes.substr(0, lastLine) + "4 1\r\n");
+    EXPECT_EQ(serialOfEntry(dir.path(), 4), 0);
+    EXPECT_EQ(serialOfEntry(dir.path(), 1), 1);
+    ASSERT_TRUE(deleteRecord(screen, dir.path(), counters, 4));
+    EXPECT_TRUE(fs::exists(kifu("kifu1.sgf")));
+    EXPECT_TRUE(fs::exists(kifu("kifu4.sgf")));  // its line was damaged; the file stays on disk
+    ASSERT_EQ(readCatalogue(dir.path())->size(), 3u);
+    EXPECT_EQ(serialOfEntry(dir.path(), 1), 1);
+}
+
+TEST_F(CatalogueTest, LineCutShortAnywhereIsNotAWholeLine) {
+    const std::string whole = "3 7 2024/05/03 " + std::string("A") + blanks(13) + " " + "B" + blanks(13) + " 黒中押勝";
+    EXPECT_TRUE(parseCatalogueLine(toCp932(whole)).wellFormed);
+    const std::string rest = whole.substr(15);
+    for (const std::string& cut : std::vector<std::string>{"3", "3 7", "3 7 ", "3 7 2024/05/03", "3 7 2024/05/03 A", "0 7 2024/05/03 " + rest,
+                                  "3 0 2024/05/03 " + rest, "x 7 2024/05/03 " + rest})
+        EXPECT_FALSE(parseCatalogueLine(toCp932(cut)).wellFormed) << cut;
+}
+
+TEST_F(CatalogueTest, FileTwoLinesNameStaysWhenOneOfThemIsDeleted) {
+    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+    ASSERT_TRUE(save("一郎", "碁丸"));
+    const std::string line = recordtest::rawFile(kifu("kifumenu.dat"));
+    recordtest::writeRaw(kifu("kifumenu.dat"), line + "2" + line.substr(1));  // a copy of the line
+    ASSERT_TRUE(deleteRecord(screen, dir.path(), counters, 2));
+    EXPECT_TRUE(fs::exists(kifu("kifu1.sgf")));
+    EXPECT_EQ(serialOfEntry(dir.path(), 1), 1);
+}
+
+TEST_F(CatalogueTest, CountersAtTheirLimitRefuseTheSaveInsteadOfOverflowing) {
+    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+    ASSERT_TRUE(save("一郎", "碁丸"));
+    for (const std::string info : {"1 2147483646", "2147483646 1", "1 2147483647"}) {
+        SCOPED_TRACE(info);
+        recordtest::writeRaw(kifu("kifuinfo.dat"), info);
+        const auto before = snapshot();
+        screen.notices.clear();
+        EXPECT_FALSE(save("二郎", "碁丸"));
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(screen.notices.size(), 1u);
+    }
+}
+
+TEST_F(CatalogueTest, SaveLeavesTheUsersOwnScratchFileAlone) {
+    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+    recordtest::writeRaw(kifu("test.dat"), "mine");
+    ASSERT_TRUE(save("一郎", "碁丸"));
+    ASSERT_TRUE(deleteRecord(screen, dir.path(), counters, 1));
+    EXPECT_EQ(recordtest::rawFile(kifu("test.dat")), "mine");
+    EXPECT_EQ(recordtest::folderEntries(dir.path() / "kifu"),
+              (std::vector<std::string>{"kifuinfo.dat", "kifumenu.dat", "test.dat"}));
+}
+
+TEST_F(CatalogueTest, CatalogueFileThatIsALinkIsNeverReplaced) {
+    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+    ASSERT_TRUE(save("一郎", "碁丸"));
+    recordtest::writeRaw(dir.path() / "outside.dat", "not the program's");
+    fs::rename(kifu("kifumenu.dat"), dir.path() / "menu.keep");
+    fs::create_symlink(dir.path() / "outside.dat", kifu("kifumenu.dat"));
+    screen.notices.clear();
+    EXPECT_FALSE(save("二郎", "碁丸"));
+    EXPECT_EQ(recordtest::rawFile(dir.path() / "outside.dat"), "not the program's");
+    EXPECT_TRUE(fs::is_symlink(kifu("kifumenu.dat")));
+    EXPECT_FALSE(fs::exists(kifu("kifu2.sgf")));
+}
+
+TEST_F(CatalogueTest, RecordDeletedBehindTheCataloguesBackLosesNothingElse) {
+    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+    for (const char* name : {"一郎", "二郎", "三郎"}) ASSERT_TRUE(save(name, "碁丸"));
+    fs::remove(kifu("kifu2.sgf"));
+    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+    ASSERT_TRUE(deleteRecord(screen, dir.path(), counters, 2));  // its line goes, nothing else
+    EXPECT_TRUE(fs::exists(kifu("kifu1.sgf")));
+    EXPECT_TRUE(fs::exists(kifu("kifu3.sgf")));
+    ASSERT_TRUE(save("四郎", "碁丸"));
+    EXPECT_EQ(serialOfEntry(dir.path(), 3), 4);
+}
+
+TEST_F(CatalogueTest, CountersThatCannotBeReplacedUndoTheSave) {
+    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+    ASSERT_TRUE(save("一郎", "碁丸"));
+    // kifuinfo.dat reads through a link but is never replaced through one.
+    fs::rename(kifu("kifuinfo.dat"), dir.path() / "info.dat");
+    fs::create_symlink(dir.path() / "info.dat", kifu("kifuinfo.dat"));
+    const auto menuBefore = menu();
+    screen.notices.clear();
+    EXPECT_FALSE(save("二郎", "碁丸"));
+    EXPECT_EQ(screen.notices, std::vector<std::string>{"[kifuinfo.dat]が開けません"});
+    EXPECT_EQ(menu(), menuBefore);  // the line is taken back, and then the file goes
+    EXPECT_FALSE(fs::exists(kifu("kifu2.sgf")));
+    EXPECT_TRUE(fs::exists(kifu("kifu1.sgf")));
+}
+
+TEST_F(CatalogueTest, DeletingWithFreshCountersKeepsTheLastSerial) {
+    ASSERT_TRUE(prepareRecordFolder(screen, dir.path()));
+    for (const char* name : {"一郎", "二郎", "三郎"}) ASSERT_TRUE(save(name, "碁丸"));
+    CatalogueCounters fresh;  // a caller that never read the counters
+    ASSERT_TRUE(deleteRecord(screen, dir.path(), fresh, 3));
+    EXPECT_EQ(info(), "2 3");
+    ASSERT_TRUE(save("四郎", "碁丸"));
+    EXPECT_EQ(serialOfEntry(dir.path(), 3), 4);  // kifu3.sgf's name is not used again
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <random>
 
 #include "platform/recording_screen.h"
@@ -201,22 +203,143 @@ TEST_F(RecordTest, HandicapAndLevelValuesAreCheckedBeforeUse) {
     }
 }
 
-TEST_F(RecordTest, NamesWithTroublesomeSecondBytesAreEscapedAndReadBack) {
+// Every cp932 character whose second byte is '\' (0x5C) or ']' (0x5D), in UTF-8.
+std::vector<std::string> troublesomeCharacters() {
+    std::vector<std::string> out;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!isLeadByte(static_cast<unsigned char>(lead))) continue;
+        for (int trail : {0x5C, 0x5D}) {
+            const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string utf8 = fromCp932(bytes);
+            if (utf8.find("\xEF\xBF\xBD") == std::string::npos && toCp932(utf8) == bytes) out.push_back(utf8);
+        }
+    }
+    return out;
+}
+
+TEST_F(RecordTest, EveryCharacterEndingInABracketOrBackslashByteRoundTripsInEveryTextField) {
+    const auto chars = troublesomeCharacters();
+    ASSERT_GE(chars.size(), 100u);  // ソ 表 十 能 予 ゾ ... all of them
     recordtest::setMoves(*g, recordtest::apartPoints(6));
-    RecordInfo info = recordtest::infoFor("ソニー表", "ゾウ十能");
-    info.event = "a]b\\c";
+    for (const std::string& c : chars) {
+        SCOPED_TRACE(c);
+        // The character at the start, in the middle and at the end of each text.
+        const std::string text = c + "あ" + c + "い" + c;
+        RecordInfo info = recordtest::infoFor(text, "白" + text);
+        info.date = text;
+        info.place = text;
+        info.timeLimit = text;
+        info.rule = text;
+        info.event = text;
+        info.gameName = text;
+        ASSERT_TRUE(writeRecordFile(*g, info, file()));
+        const std::string raw = recordtest::rawFile(file());
+        EXPECT_NE(raw.find("\r\nPB[" + toCp932(text) + "]\r\nPW["), std::string::npos);  // no escapes
+        auto h = fixture::newGame();
+        ASSERT_EQ(readRecord(*h, file()), 1);
+        for (const std::string* field : {&h->blackName, &h->dateText, &h->placeName, &h->timeLimitText,
+                                         &h->ruleName, &h->eventName, &h->gameName})
+            EXPECT_EQ(*field, text);
+        EXPECT_EQ(h->whiteName, "白" + text);
+        EXPECT_EQ(h->recordLength, 6);
+    }
+    EXPECT_TRUE(screen.notices.empty());
+}
+
+TEST_F(RecordTest, NamesAreWrittenByteForByteWithoutEscapes) {
+    recordtest::setMoves(*g, {132, 134});
+    RecordInfo info = recordtest::infoFor("ソ", "表ゾ");
+    info.event = "十能予";
     ASSERT_TRUE(writeRecordFile(*g, info, file()));
     const std::string raw = recordtest::rawFile(file());
-    EXPECT_NE(raw.find("PB[\x83\\\\\x83j\x81[\x95\\\\]"), std::string::npos);  // ソ and 表 escaped
-    EXPECT_NE(raw.find("PW[\x83\\]\x83""E\x8F\\\\\x94\\\\]"), std::string::npos);
-    EXPECT_NE(raw.find("EV[a\\]b\\\\c]"), std::string::npos);
+    EXPECT_NE(raw.find("\r\nPB[\x83\x5C]\r\nPW[\x95\x5C\x83\x5D]\r\n"), std::string::npos);
+    EXPECT_NE(raw.find("\r\nEV[\x8F\x5C\x94\x5C\x97\x5C]\r\n"), std::string::npos);
+    EXPECT_EQ(raw.find("\\\\"), std::string::npos);
+}
 
+TEST_F(RecordTest, TextsTheFileCannotHoldAreChangedAndTheUserIsTold) {
+    recordtest::setMoves(*g, {132, 134});
+    RecordInfo info = recordtest::infoFor("Zoë 😀", "a]b");
+    ASSERT_TRUE(writeRecordFile(*g, info, file()));
+    EXPECT_EQ(screen.notices, std::vector<std::string>{"名前の一部を置き換えて保存しました"});
     auto h = fixture::newGame();
     ASSERT_EQ(readRecord(*h, file()), 1);
-    EXPECT_EQ(h->blackName, "ソニー表");
-    EXPECT_EQ(h->whiteName, "ゾウ十能");
-    EXPECT_EQ(h->eventName, "a]b\\c");
-    EXPECT_EQ(h->recordLength, 6);
+    EXPECT_EQ(h->blackName, "Zo? ?");
+    EXPECT_EQ(h->whiteName, "a］b");
+}
+
+TEST_F(RecordTest, FilesOfTheReleaseWithEscapesStillReadWhereTheyCanBeToldApart) {
+    const struct {
+        const char* what;
+        std::string bytes;  // the PB value and what follows, cp932
+        const char* black;
+        const char* white;
+    } cases[] = {
+        // Plain dialect: ソ's second byte is a backslash, the next ']' ends the value.
+        {"plain ソ", "\x83\x5C]\r\nPW[\x89\xD4\x8Eq]", "ソ", "花子"},
+        {"plain 表 then ゾ", "\x95\x5C\x83\x5D]\r\nPW[a]", "表ゾ", "a"},
+        // Escaped: ゾ was written lead, '\', ']'; the plain reading would leave a stray ']'.
+        {"escaped ゾ", "\x83\x5C\x5D]\r\nPW[a]", "ゾ", "a"},
+        // Escaped: ソ was written lead, '\', '\' and a single-byte ']' as "\]".
+        {"escaped ソ", "\x83\x5C\x5C]\r\nPW[a]", "ソ", "a"},
+        {"escaped bracket", "a\\]b]\r\nPW[c]", "a]b", "c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recordtest::writeRaw(file(), "(;\r\nGM[1]FF[1]\r\nSZ[9]\r\nPB[" + c.bytes + "\r\nHA[0]\r\n;B[cc];W[gg])");
+        ASSERT_EQ(readRecord(*g, file()), 1);
+        EXPECT_EQ(g->blackName, c.black);
+        EXPECT_EQ(g->whiteName, c.white);
+        EXPECT_EQ(g->recordLength, 2);
+    }
+}
+
+TEST_F(RecordTest, Utf8RecordFileKeepsItsValuesApart) {
+    // A UTF-8 file: the last byte of 予 (E4 BA 88) must not take the closing ']'.
+    recordtest::writeRaw(file(), "(;\r\nGM[1]FF[1]\r\nSZ[9]\r\nPB[山田予]\r\nPW[花子]\r\n;B[cc];W[gg])");
+    ASSERT_EQ(readRecord(*g, file()), 1);
+    EXPECT_EQ(g->blackName, "山田予");
+    EXPECT_EQ(g->whiteName, "花子");
+}
+
+TEST_F(RecordTest, HandicapStoneThatIsNotAPointIsRefused) {
+    for (const char* sgf : {"(;\nSZ[9]HA[2]AB[tt][cc]\n;W[gg];B[ee])", "(;\nSZ[9]HA[3]AB[cc][gg]\n;W[tt];B[ee])"}) {
+        SCOPED_TRACE(sgf);
+        writeSgf(file(), sgf);
+        screen.notices.clear();
+        EXPECT_EQ(readRecord(*g, file()), 0);
+        EXPECT_EQ(screen.notices, std::vector<std::string>{"指定した棋譜が開けません！"});
+    }
+}
+
+TEST_F(RecordTest, ReaderLooksAtTheStartOfAHugeFileOnly) {
+    std::string text = "(;\r\nGM[1]FF[1]\r\nSZ[9]\r\nPB[a]\r\n;B[cc];W[gg]";
+    text += std::string(8u << 20, ' ');  // 8 MB of blanks after the moves
+    recordtest::writeRaw(file(), text + ")");
+    ParsedRecord r;
+    EXPECT_EQ(parseRecordFile(file(), r), ReadStatus::Ok);
+    EXPECT_TRUE(r.truncated);
+    EXPECT_EQ(r.entries.size(), 2u);
+}
+
+TEST_F(RecordTest, SomethingOtherThanAFileIsNeitherReadNorReplaced) {
+    ASSERT_EQ(mkfifo(file("pipe.sgf").c_str(), 0600), 0);  // reading it must not hang
+    EXPECT_EQ(readRecord(*g, file("pipe.sgf")), 0);
+    std::filesystem::create_directory(file("folder.sgf"));
+    std::filesystem::create_symlink(file("elsewhere.txt"), file("link.sgf"));
+    recordtest::setMoves(*g, {132, 134});
+    for (const char* name : {"pipe.sgf", "folder.sgf", "link.sgf"})
+        EXPECT_FALSE(writeRecordFile(*g, recordtest::infoFor("A", "B"), file(name))) << name;
+    EXPECT_FALSE(std::filesystem::exists(file("elsewhere.txt")));
+    EXPECT_TRUE(std::filesystem::is_symlink(file("link.sgf")));
+}
+
+TEST_F(RecordTest, ScratchFileOfTheUserBesideTheRecordIsLeftAlone) {
+    recordtest::writeRaw(file("test.dat"), "the user's own notes");
+    recordtest::setMoves(*g, {132, 134});
+    ASSERT_TRUE(writeRecordFile(*g, recordtest::infoFor("A", "B"), file()));
+    EXPECT_EQ(recordtest::rawFile(file("test.dat")), "the user's own notes");
+    EXPECT_EQ(recordtest::folderEntries(dir.path()), (std::vector<std::string>{"kifu1.sgf", "test.dat"}));
 }
 
 TEST_F(RecordTest, FilesWithoutBackslashesReadAsBefore) {
@@ -319,9 +442,12 @@ TEST_F(RecordTest, GarbageBytesNeverCrashTheReader) {
 }
 
 TEST_F(RecordTest, FolderThatCannotBeWrittenGivesTheSaveNotice) {
-    std::filesystem::create_directory(dir.path() / "test.dat");  // the scratch file cannot be made
     recordtest::setMoves(*g, {132, 134});
-    EXPECT_FALSE(writeRecordFile(*g, recordtest::infoFor("A", "B"), file()));
+    {
+        recordtest::DiskFull full;  // nothing can be written
+        EXPECT_FALSE(writeRecordFile(*g, recordtest::infoFor("A", "B"), file()));
+    }
+    EXPECT_TRUE(recordtest::folderEntries(dir.path()).empty());  // no temporary file left behind
     EXPECT_EQ(screen.notices, std::vector<std::string>{"棋譜を保存できません！"});
     EXPECT_EQ(screen.clicks, 1);
     EXPECT_FALSE(std::filesystem::exists(file()));

@@ -34,6 +34,24 @@ void setMoves(rules::GameState& g, const std::vector<int>& moves, int handicap =
 // Record information with the given names and a black win by `margin` (resignation when empty).
 records::RecordInfo infoFor(const std::string& black, const std::string& white, const std::string& margin = "");
 
+// While it lives, no file of the process may grow beyond `bytes` (writes beyond fail
+// as on a full disk), whatever the user's rights; the signal such a write raises is
+// ignored meanwhile.
+class DiskFull {
+public:
+    explicit DiskFull(unsigned long bytes = 0);
+    ~DiskFull();
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+private:
+    unsigned long oldSoft_ = 0;
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// The names of the entries of a folder (files and folders), sorted.
+std::vector<std::string> folderEntries(const std::filesystem::path& folder);
+
 // The file's bytes exactly as stored.
 std::string rawFile(const std::filesystem::path& path);
 

@@ -3,7 +3,9 @@
 
 #include "engine/analysis/knowledge.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 
 namespace analysis {
@@ -112,6 +114,107 @@ StoreCursor storeCursor(int f) {
 int recordCount(const GameState& g, int f) { return g.knowledgeCounts[static_cast<std::size_t>(2 * f)]; }
 int valueCount(const GameState& g, int f) { return g.knowledgeCounts[static_cast<std::size_t>(2 * f + 1)]; }
 
+namespace {
+
+constexpr int kMaxPatternPoints = 60;  // the matchers hold at most this many points of a record
+constexpr int kOffsetReach = 6;        // lines an offset may reach: from any board point it stays on the grid
+
+// True for a board point in grid coordinates (rows and columns 6..14).
+bool isBoardPoint(int p) {
+    const int r = p / 21, c = p % 21;
+    return p >= 0 && r >= 6 && r <= 14 && c >= 6 && c <= 14;
+}
+
+// A file value the matchers use only as a grid cell (reference points, vital points,
+// which they test themselves): 0, or a cell of the grid in file coordinates.
+bool validFileCell(int v) {
+    return v == 0 || (v - kFilePointShift >= 0 && v - kFilePointShift < rules::kGridCells);
+}
+
+// A vital offset, which the matchers test themselves: at most a grid's size, optionally flagged.
+bool validVitalOffset(int v) {
+    if (v > 500) v -= kPointFlag;
+    return v >= -rules::kGridCells && v <= rules::kGridCells;
+}
+
+// An absolute file value: 0 (none), or a board point in file coordinates, optionally flagged.
+bool validFilePoint(int v, bool zeroAllowed) {
+    if (v == 0) return zeroAllowed;
+    if (v > 1000) v -= kPointFlag;
+    return isBoardPoint(v - kFilePointShift);
+}
+
+// A relative value: 0 (none), or an offset of at most kOffsetReach lines each way,
+// optionally flagged.
+bool validOffset(int v) {
+    if (v > 500) v -= kPointFlag;
+    if (v < -(21 * kOffsetReach + kOffsetReach) || v > 21 * kOffsetReach + kOffsetReach) return false;
+    int dr = v / 21, dc = v % 21;
+    if (dc > 10) { dc -= 21; ++dr; }
+    if (dc < -10) { dc += 21; --dr; }
+    return dr >= -kOffsetReach && dr <= kOffsetReach && dc >= -kOffsetReach && dc <= kOffsetReach;
+}
+
+// True when the record at base-store index `at` (file values, before expansion) holds
+// only values its layout allows: a point count within the record and the matchers'
+// reach, group bounds k1 <= k2 <= n, board points, offsets within reach and an area box
+// on the board.
+bool validRecord(const GameState& g, int f, int at, int length) {
+    auto v = [&](int i) { return g.knowledgeStore[static_cast<std::size_t>(at + i)]; };
+    const KnowledgeLayout layout = info(f).layout;
+    if (length <= countPosition(layout) || fileRecordLength(layout, v(countPosition(layout))) != length) return false;
+    auto groups = [](int n, int k1, int k2) { return k1 >= 0 && k1 <= k2 && k2 <= n; };
+    auto all = [&](int from, int count, auto&& test) {
+        for (int i = from; i < from + count; ++i)
+            if (!test(v(i))) return false;
+        return true;
+    };
+    auto line = [](int l) { return l - kFileLineShift >= 6 && l - kFileLineShift <= 14; };
+    auto point = [](int p) { return validFilePoint(p, true); };
+    switch (layout) {
+        case KnowledgeLayout::OffsetPattern: {  // n, k1, k2, d, m, o2..on
+            const int n = v(0), m = v(4);
+            return n >= 1 && n <= kMaxPatternPoints && groups(n, v(1), v(2)) && m > -rules::kGridCells && m < rules::kGridCells &&
+                   all(5, n - 1, validOffset);
+        }
+        case KnowledgeLayout::SideEye: {  // n, k1, k2, res, P, Q, d, S, o2..on
+            const int n = v(0);
+            return n >= 1 && n <= kMaxPatternPoints && groups(n, v(1), v(2)) && validVitalOffset(v(4)) &&
+                   validVitalOffset(v(5)) && v(7) >= 0 && v(7) < rules::kGridCells && all(8, n - 1, validOffset);
+        }
+        case KnowledgeLayout::CornerEye: {  // n, k1, k2, res, P1, P2, pt1..ptn
+            const int n = v(0);
+            return n >= 1 && n <= kMaxPatternPoints && groups(n, v(1), v(2)) && validFileCell(v(4)) &&
+                   validFileCell(v(5)) && all(6, n, point);
+        }
+        case KnowledgeLayout::CornerPattern: {  // n, k1, k2, pt1..ptn
+            const int n = v(0);
+            return n >= 1 && n <= kMaxPatternPoints && groups(n, v(1), v(2)) && all(3, n, point);
+        }
+        case KnowledgeLayout::AreaPattern: {  // R1, C1, R2, C2, n, x, pt1..ptn
+            const int n = v(4);
+            return all(0, 4, line) && n >= 1 && n <= kMaxPatternPoints && groups(n, v(5), n) && all(6, n, point);
+        }
+    }
+    return false;
+}
+
+// Ends the record read since value `recordStart`: a record whose values its layout
+// does not allow is taken out again (with the file's check message), the others stay.
+void closeRecord(GameState& g, int f, int recordStart) {
+    if (records(g, f) == 0) {
+        if (values(g, f) > 0) showCheckMessage(g, f);  // values before the first record belong to none
+        values(g, f) = 0;
+        return;
+    }
+    if (validRecord(g, f, baseStoreStart(f) + recordStart, values(g, f) - recordStart)) return;
+    values(g, f) = recordStart;
+    --records(g, f);
+    showCheckMessage(g, f);
+}
+
+}  // namespace
+
 bool readKnowledgeFile(GameState& g, int f, const std::string& baseDir) {
     std::string path = baseDir;
     if (!path.empty() && path.back() != '/') path += '/';
@@ -127,15 +230,13 @@ bool readKnowledgeFile(GameState& g, int f, const std::string& baseDir) {
         const int got = readInteger(file, value);
         if (got == 0) break;
         if (got < 0) {
-            // Keep what was complete before the unreadable text, drop the rest.
-            if (records(g, f) > 0 && !recordComplete(g, f, recordStart, values(g, f))) {
-                --records(g, f);
-                values(g, f) = recordStart;
-            }
+            // Unreadable text ends the file: the records before it are kept, and the one
+            // being read is checked like any other (a record cut short is left out).
             showCheckMessage(g, f);
             break;
         }
         if (value >= kMarker) {
+            closeRecord(g, f, recordStart);
             ++records(g, f);
             recordStart = values(g, f);
             continue;
@@ -143,9 +244,11 @@ bool readKnowledgeFile(GameState& g, int f, const std::string& baseDir) {
         g.knowledgeStore[static_cast<std::size_t>(base + values(g, f))] = value;
         if (++values(g, f) >= capacity) {
             if (records(g, f) > 0) --records(g, f);
+            recordStart = -1;  // the record being read is dropped unchecked
             break;
         }
     }
+    if (recordStart >= 0) closeRecord(g, f, recordStart);
     std::fclose(file);
     return true;
 }

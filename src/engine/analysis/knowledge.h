@@ -101,7 +101,11 @@ void checkEyeKnowledge(GameState& g);
 // Shows "pattern data error!" in Label19 when a checked pattern file has no records.
 void checkPatternKnowledge(GameState& g);
 
-// Reads file f into its base store; false when the file cannot be opened.
+// Reads file f into its base store; false when the file cannot be opened. Every record
+// is checked against its layout when it ends (its point count matches its length, the
+// group bounds lie within it, points are board points, offsets reach at most six lines,
+// an area lies on the board); a record that fails is left out with the file's check
+// message ("eye data error!" or "pattern data error!"), and the records around it stay.
 // Text that is not a number ends the file there (completed records are kept)
 // and shows the file's check message.
 bool readKnowledgeFile(GameState& g, int f, const std::string& baseDir);

@@ -181,7 +181,7 @@ void Form3::toggleView() {
 bool Form3::previewRecord(int item) {
     const int k = item / 2 + 1;
     records::ParsedRecord r;
-    const auto status = records::parseRecordFile(records::recordPath(base_, records::serialOfEntry(base_, k)), r);
+    const auto status = records::parseEntryRecord(base_, k, r);
     if (status != records::ReadStatus::Ok) {
         screen_.playClick();
         screen_.showNotice(records::readFailureNotice(status));
