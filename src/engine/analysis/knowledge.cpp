@@ -179,8 +179,10 @@ bool validRecord(const GameState& g, int f, int at, int length) {
         }
         case KnowledgeLayout::SideEye: {  // n, k1, k2, res, P, Q, d, S, o2..on
             const int n = v(0);
+            // The side-eye matcher tests every point it reads against the grid, so its offsets
+            // may reach as far as the vital offsets (a seven-point space along the edge does).
             return n >= 1 && n <= kMaxPatternPoints && groups(n, v(1), v(2)) && validVitalOffset(v(4)) &&
-                   validVitalOffset(v(5)) && v(7) >= 0 && v(7) < rules::kGridCells && all(8, n - 1, validOffset);
+                   validVitalOffset(v(5)) && v(7) >= 0 && v(7) < rules::kGridCells && all(8, n - 1, validVitalOffset);
         }
         case KnowledgeLayout::CornerEye: {  // n, k1, k2, res, P1, P2, pt1..ptn
             const int n = v(0);
