@@ -3,7 +3,8 @@
 // second of the whole tree search on one thread and on every core, and the seconds per
 // move at levels 8 and 9 on the fixed positions of bench/gtp/positions.txt, against
 // their thinking time. Prints the machine's load average beside the figures, because
-// the machine is shared. Options: --seconds S per rate measurement (default 2),
+// the machine is shared; the playout rates are also given per second of CPU time the
+// threads actually got, which is what one core does when nobody else uses it. Options: --seconds S per rate measurement (default 2),
 // --moves N positions timed per level (default 6).
 
 #include <algorithm>
@@ -17,6 +18,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <time.h>
 
 #include "engine/search/player.h"
 #include "engine/search/playout_policy.h"
@@ -36,16 +39,30 @@ std::string loadAverage() {
     return a + " " + b + " " + c;
 }
 
-// Light playouts from the empty board on `threads` threads for `seconds`; playouts per second.
-double playoutRate(int threads, double seconds) {
+// CPU seconds used by the calling thread so far.
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+struct Rate {
+    double perSecond;     // playouts per wall-clock second, all threads together
+    double perCpuSecond;  // playouts per CPU second the threads got
+};
+
+// Light playouts from the empty board on `threads` threads for `seconds`.
+Rate playoutRate(int threads, double seconds) {
     std::atomic<bool> stop{false};
     std::atomic<long> total{0};
+    std::atomic<long> cpuMicros{0};
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
         workers.emplace_back([&, t] {
             search::Rng rng(1000 + t);
             const search::PlayoutBoard empty;
             long n = 0;
+            const double cpuStart = threadCpuSeconds();
             while (!stop.load(std::memory_order_relaxed)) {
                 search::PlayoutBoard b = empty;
                 search::FirstPlays first{};
@@ -53,12 +70,13 @@ double playoutRate(int threads, double seconds) {
                 ++n;
             }
             total += n;
+            cpuMicros += static_cast<long>(1e6 * (threadCpuSeconds() - cpuStart));
         });
     const auto start = Clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     stop = true;
     for (auto& w : workers) w.join();
-    return total / secondsSince(start);
+    return {total / secondsSince(start), total / std::max(1e-6, cpuMicros / 1e6)};
 }
 
 // Playouts per second of the whole tree search from the empty board.
@@ -114,6 +132,7 @@ void timeLevel(int level, const std::vector<std::vector<rules::Point>>& position
         search::computerMove(*g, player, false);
         times.push_back(secondsSince(start));
     }
+    if (times.empty()) return;
     std::sort(times.begin(), times.end());
     const double budget = search::settingsForLevel(level).moveTimeMs / 1000.0;
     const double median = times[times.size() / 2];
@@ -133,10 +152,11 @@ int main(int argc, char** argv) {
     }
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::printf("load average before: %s\n", loadAverage().c_str());
-    const double one = playoutRate(1, seconds);
-    const double all = playoutRate(cores, seconds);
-    std::printf("light playouts/s, 1 thread: %.0f\n", one);
-    std::printf("light playouts/s, %d threads: %.0f (%.0f per thread), scaling %.2f\n", cores, all, all / cores, all / one);
+    const Rate one = playoutRate(1, seconds);
+    const Rate all = playoutRate(cores, seconds);
+    std::printf("light playouts/s, 1 thread: %.0f (%.0f per CPU second)\n", one.perSecond, one.perCpuSecond);
+    std::printf("light playouts/s, %d threads: %.0f (%.0f per CPU second), scaling %.2f\n", cores, all.perSecond,
+                all.perCpuSecond, all.perSecond / one.perSecond);
     const double tree1 = searchRate(1, seconds);
     const double treeAll = searchRate(cores, seconds);
     std::printf("tree search playouts/s, 1 thread: %.0f\n", tree1);

@@ -50,10 +50,10 @@ const OnlyMove kOnlyMoves[] = {
     {"capture the string in atari to live",
      ". . . . . . . . ."
      ". . . . . . . . ."
-     "O O O O O O . . ."
-     "X X X X . O . . ."
-     "O O O O O X . . ."
-     "X X X X X X . . ."
+     "O O O O O O O O O"
+     "X X X X . O O O O"
+     "O O O O O X X X X"
+     "X X X X X X X X X"
      ". . . . . . . . ."
      ". . . . . . . . ."
      ". . . . . . . . .",

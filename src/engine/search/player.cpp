@@ -27,12 +27,11 @@ bool movesSince(const std::vector<rules::Point>& rootMoves, const rules::GameSta
     return true;
 }
 
-// Runs the search for `ms` milliseconds, or until g.abortSearch, keeping the window alive.
-void searchFor(rules::GameState& g, TreeSearch& tree, int ms, int threads) {
+// Runs the search until `deadline`, or until g.abortSearch, keeping the window alive.
+void searchUntil(rules::GameState& g, TreeSearch& tree, std::chrono::steady_clock::time_point deadline, int threads) {
     std::atomic<bool> stop{false};
     std::thread search([&tree, threads, &stop] { tree.run(threads, stop); });
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(ms) && g.abortSearch == 0) {
+    while (std::chrono::steady_clock::now() < deadline && g.abortSearch == 0) {
         g.screen->processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -67,6 +66,9 @@ void writeTrace(rules::GameState& g, const SearchReport& r, int answer) {
 }  // namespace
 
 int SearchPlayer::chooseSearchMove(rules::GameState& g, const SearchSettings& settings, double komi, bool allowResign) {
+    // The thinking time counts from here; the last few milliseconds are left for
+    // stopping the threads and choosing.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings.moveTimeMs - 20);
     const PlayoutBoard root = boardFromGame(g);
     std::vector<int> played;
     const bool keep = haveRoot_ && movesSince(rootMoves_, g, played);
@@ -74,7 +76,7 @@ int SearchPlayer::chooseSearchMove(rules::GameState& g, const SearchSettings& se
     rootMoves_.assign(g.moveList.begin() + 1, g.moveList.begin() + 1 + g.moveCount);
     haveRoot_ = true;
     const int threads = settings.threads > 0 ? settings.threads : std::max(1u, std::thread::hardware_concurrency());
-    searchFor(g, tree_, settings.moveTimeMs, threads);
+    searchUntil(g, tree_, deadline, threads);
     report_ = tree_.report();
     if (report_.moves.empty()) return -1;
     const RootMove& best = report_.moves.front();

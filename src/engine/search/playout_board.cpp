@@ -87,8 +87,8 @@ bool PlayoutBoard::isLegal(int p) const {
         const int v = colour_[n];
         if (v == kEmpty) return true;
         if (v == kEdge) continue;
-        const int libs = libs_[head_[n]].count();
-        if (v == c ? libs > 1 : libs == 1) return true;
+        const bool atari = libs_[head_[n]].single();
+        if (v == c ? !atari : atari) return true;
     }
     return false;
 }
@@ -108,7 +108,7 @@ void PlayoutBoard::play(int p) {
     int capturedAt = 0;
     for (int d : kNeighbours) {
         const int n = p + d;
-        if (colour_[n] == otherColour(c) && libs_[head_[n]].count() == 0) {
+        if (colour_[n] == otherColour(c) && libs_[head_[n]].none()) {
             captured += size_[head_[n]];
             capturedAt = n;
             removeString(n);
@@ -116,7 +116,7 @@ void PlayoutBoard::play(int p) {
     }
     // A lone stone that took a lone stone and is left with that one liberty: the
     // opponent may not retake at once.
-    if (captured == 1 && size_[head_[p]] == 1 && libs_[head_[p]].count() == 1) ko_ = capturedAt;
+    if (captured == 1 && size_[head_[p]] == 1 && libs_[head_[p]].single()) ko_ = capturedAt;
 }
 
 bool PlayoutBoard::isEye(int p, int c) const {
@@ -154,13 +154,13 @@ int PlayoutBoard::libertiesAfter(int p, int c, int& stones) const {
         }
     }
     libs.remove(p);
-    return libs.count();
+    return libs.none() ? 0 : libs.single() ? 1 : 2;
 }
 
 bool PlayoutBoard::captures(int p, int c) const {
     for (int d : kNeighbours) {
         const int n = p + d;
-        if (colour_[n] == otherColour(c) && libs_[head_[n]].count() == 1) return true;
+        if (colour_[n] == otherColour(c) && libs_[head_[n]].single()) return true;
     }
     return false;
 }

@@ -33,6 +33,11 @@ struct CellSet {
     bool has(int p) const { return (bits[p >> 6] >> (p & 63)) & 1; }
     void merge(const CellSet& o) { bits[0] |= o.bits[0]; bits[1] |= o.bits[1]; }
     int count() const { return __builtin_popcountll(bits[0]) + __builtin_popcountll(bits[1]); }
+    // Cheaper than count() where only none, one or more matters.
+    bool none() const { return (bits[0] | bits[1]) == 0; }
+    bool single() const {
+        return bits[0] ? (bits[0] & (bits[0] - 1)) == 0 && bits[1] == 0 : bits[1] != 0 && (bits[1] & (bits[1] - 1)) == 0;
+    }
     // The lowest cell of the set; the set must not be empty.
     int first() const { return bits[0] ? __builtin_ctzll(bits[0]) : 64 + __builtin_ctzll(bits[1]); }
 };
@@ -65,6 +70,7 @@ public:
     int emptyAt(int i) const { return empties_[i]; }
     // The string of the stone on p: its liberty count, one liberty, and its size.
     int liberties(int p) const { return libs_[head_[p]].count(); }
+    bool inAtari(int p) const { return libs_[head_[p]].single(); }
     int someLiberty(int p) const { return libs_[head_[p]].first(); }
     int stringSize(int p) const { return size_[head_[p]]; }
     int stringHead(int p) const { return head_[p]; }
@@ -74,7 +80,8 @@ public:
     // at most one diagonal (none at the edge) is the opponent's.
     bool isEye(int p, int c) const;
     // The liberties colour c's string would have after a stone on the empty p, not
-    // counting captures; `stones` gets its size. Used to spot self-atari.
+    // counting captures, as 0, 1 or 2 (two or more); `stones` gets its size. Used to
+    // spot self-atari.
     int libertiesAfter(int p, int c, int& stones) const;
     // True when a stone of colour c on p would capture an opponent string.
     bool captures(int p, int c) const;

@@ -13,7 +13,7 @@ int rescueMove(const PlayoutBoard& b, int s, int c) {
     do {
         for (int d : kNeighbours) {
             const int n = stone + d;
-            if (b.cell(n) == otherColour(c) && b.liberties(n) == 1) {
+            if (b.cell(n) == otherColour(c) && b.inAtari(n)) {
                 const int lib = b.someLiberty(n);
                 if (b.isLegal(lib)) return lib;
             }
@@ -33,18 +33,19 @@ int localAnswer(const PlayoutBoard& b, Rng& rng) {
     if (last == kPass || b.cell(last) != otherColour(c)) return 0;
     for (int d : kNeighbours) {
         const int n = last + d;
-        if (b.cell(n) == c && b.liberties(n) == 1)
+        if (b.cell(n) == c && b.inAtari(n))
             if (const int m = rescueMove(b, n, c)) return m;
     }
-    if (b.liberties(last) == 1) {
+    if (b.inAtari(last)) {
         const int lib = b.someLiberty(last);
         if (b.isLegal(lib)) return lib;
     }
+    const std::bitset<65536>& patterns = patternTable();
     std::array<int, 8> found{};
     int count = 0;
     for (int d : {-kStride - 1, -kStride, -kStride + 1, -1, 1, kStride - 1, kStride, kStride + 1}) {
         const int p = last + d;
-        if (b.cell(p) == kEmpty && matchesPattern(b, p) && b.isLegal(p) && !isBadSelfAtari(b, p, c))
+        if (b.cell(p) == kEmpty && patterns[neighbourhoodCode(b, p)] && b.isLegal(p) && !isBadSelfAtari(b, p, c))
             found[count++] = p;
     }
     return count > 0 ? found[rng.below(count)] : 0;
@@ -53,6 +54,9 @@ int localAnswer(const PlayoutBoard& b, Rng& rng) {
 }  // namespace
 
 bool isBadSelfAtari(const PlayoutBoard& b, int p, int c) {
+    int emptyNeighbours = 0;
+    for (int d : kNeighbours) emptyNeighbours += b.cell(p + d) == kEmpty;
+    if (emptyNeighbours >= 2) return false;
     int stones = 0;
     if (b.libertiesAfter(p, c, stones) > 1 || stones < 2) return false;
     return !b.captures(p, c);
@@ -63,9 +67,10 @@ int playoutMove(const PlayoutBoard& b, Rng& rng) {
     const int c = b.toMove();
     const int n = b.emptyCount();
     if (n == 0) return kPass;
-    const int start = rng.below(n);
-    for (int k = 0; k < n; ++k) {
-        const int p = b.emptyAt((start + k) % n);
+    // Walk the empty cells from a random one, wrapping around.
+    int i = rng.below(n);
+    for (int k = 0; k < n; ++k, i = i + 1 == n ? 0 : i + 1) {
+        const int p = b.emptyAt(i);
         if (!b.isEye(p, c) && b.isLegal(p) && !isBadSelfAtari(b, p, c)) return p;
     }
     return kPass;

@@ -23,7 +23,7 @@ int lineOf(int p) {
 bool savesString(const PlayoutBoard& b, int p, int c) {
     for (int d : kNeighbours) {
         const int n = p + d;
-        if (b.cell(n) == c && b.liberties(n) == 1) {
+        if (b.cell(n) == c && b.inAtari(n)) {
             int stones = 0;
             return b.libertiesAfter(p, c, stones) >= 2;
         }
