@@ -133,17 +133,16 @@ TEST(TreeSearch, TakeBackStopsTheSearchAndLeavesNoThread) {
 TEST(TreeSearch, KeepsTheTreeAfterTheMovesPlayedSince) {
     auto g = fixture::newGame();
     SearchPlayer player;
-    const int first = player.chooseSearchMove(*g, testSettings(300), 5.5, false);
-    ASSERT_GT(first, 0);
-    g->chosenMove = first;
-    ASSERT_TRUE(rules::playColour(*g, rules::BLACK));
-    g->chosenMove = fixture::at(3, 3) == first ? fixture::at(7, 7) : fixture::at(3, 3);
-    ASSERT_TRUE(rules::playColour(*g, rules::WHITE));
-    player.chooseSearchMove(*g, testSettings(300), 5.5, false);
-    // The root's visits include the playouts made below it during the first search.
+    // Black's move, then white's with the same tree (the most visited move has a subtree).
+    for (int colour : {rules::BLACK, rules::WHITE}) {
+        const int p = player.chooseSearchMove(*g, testSettings(300), 5.5, false);
+        ASSERT_GT(p, 0);
+        g->chosenMove = p;
+        ASSERT_TRUE(rules::playColour(*g, colour));
+    }
+    // The root's visits include the playouts made below it during the earlier search.
     EXPECT_GT(player.lastReport().treeVisits, player.lastReport().playouts);
     // After a take-back the game left the tree: a fresh one is grown.
-    rules::takeBack(*g);
     rules::takeBack(*g);
     rules::takeBack(*g);
     player.chooseSearchMove(*g, testSettings(300), 5.5, false);
@@ -165,8 +164,8 @@ constexpr const char* kFinished =
 
 TEST(TreeSearch, PassesAfterTheOpponentsPassWhenTheCountWins) {
     auto g = fixture::newGame();
-    fixture::setupBoard(*g, kFinished, rules::WHITE);
-    rules::humanPass(*g);  // white passes: black to move
+    fixture::setupBoard(*g, kFinished, rules::WHITE, fixture::at(9, 5));
+    rules::humanPass(*g);  // white passes after black's last stone: black to move
     SearchPlayer player;
     EXPECT_EQ(player.chooseSearchMove(*g, testSettings(500), 5.5, false), 0);
 }
@@ -192,13 +191,13 @@ TEST(TreeSearch, PassesWhenTheGameIsDecidedAndEveryPointSettled) {
 
 TEST(TreeSearch, ResignsOnlyWhenAllowedAndClearlyLost) {
     auto g = fixture::newGame();
-    fixture::setupBoard(*g, kFinished, rules::BLACK);
-    rules::humanPass(*g);  // black passes: white to move, 36 points against 45
+    fixture::setupBoard(*g, kFinished, rules::WHITE, fixture::at(9, 5));  // 36 points against 45
     SearchPlayer player;
     SearchSettings s = testSettings(500);
     s.resignMinPlayouts = 100;
     s.resignMinMove = 0;
     EXPECT_EQ(player.chooseSearchMove(*g, s, 5.5, true), kResign);
+    EXPECT_GT(player.lastReport().moves.front().visits, 0);
     EXPECT_NE(player.chooseSearchMove(*g, s, 5.5, false), kResign);
 }
 

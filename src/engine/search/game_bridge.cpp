@@ -16,8 +16,9 @@ PlayoutBoard boardFromGame(const rules::GameState& g) {
                 ko = cellOfPoint(p);
         }
     b.setTurn(rules::isBlackToMove(g) ? kBlack : kWhite, ko);
-    int passes = 0;
-    for (int n = g.moveCount; n >= 1 && g.moveList[n] == 0 && passes < 2; --n) ++passes;
+    // Two passes would have ended the game; when it goes on after them (a GTP controller
+    // may ask), the last pass is the one that counts.
+    const int passes = g.moveCount > 0 && g.moveList[g.moveCount] == 0 ? 1 : 0;
     const rules::Point last = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
     b.setHistory(last == 0 ? kPass : cellOfPoint(last), passes);
     return b;

@@ -16,7 +16,7 @@ constexpr int cellColour(int gameColour) { return gameColour == rules::BLACK ? k
 constexpr int gameColour(int cellColour) { return cellColour == kBlack ? rules::BLACK : rules::WHITE; }
 
 // The game's current position on a playout board: stones, side to move, the ko cell
-// (the empty point marked as ko), the last move and the passes in a row before it.
+// (the empty point marked as ko), the last move and whether it was a pass.
 PlayoutBoard boardFromGame(const rules::GameState& g);
 
 // The komi of the game in points: 5.5 for an even game, none for black first or handicap.

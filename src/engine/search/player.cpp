@@ -27,11 +27,17 @@ bool movesSince(const std::vector<rules::Point>& rootMoves, const rules::GameSta
     return true;
 }
 
-// Runs the search until `deadline`, or until g.abortSearch, keeping the window alive.
-void searchUntil(rules::GameState& g, TreeSearch& tree, std::chrono::steady_clock::time_point deadline, int threads) {
+// Runs the search until `deadline` (later when it has not made the settings' least
+// number of playouts by then, up to a limit), or until g.abortSearch, keeping the
+// window alive.
+void searchUntil(rules::GameState& g, TreeSearch& tree, std::chrono::steady_clock::time_point deadline,
+                 const SearchSettings& settings, int threads) {
     std::atomic<bool> stop{false};
     std::thread search([&tree, threads, &stop] { tree.run(threads, stop); });
-    while (std::chrono::steady_clock::now() < deadline && g.abortSearch == 0) {
+    const auto limit = deadline + std::chrono::milliseconds(settings.moveTimeMs * (settings.longestMoveTimes - 1));
+    for (auto now = std::chrono::steady_clock::now();
+         (now < deadline || (tree.playouts() < settings.minPlayouts && now < limit)) && g.abortSearch == 0;
+         now = std::chrono::steady_clock::now()) {
         g.screen->processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -76,9 +82,9 @@ int SearchPlayer::chooseSearchMove(rules::GameState& g, const SearchSettings& se
     rootMoves_.assign(g.moveList.begin() + 1, g.moveList.begin() + 1 + g.moveCount);
     haveRoot_ = true;
     const int threads = settings.threads > 0 ? settings.threads : std::max(1u, std::thread::hardware_concurrency());
-    searchUntil(g, tree_, deadline, threads);
+    searchUntil(g, tree_, deadline, settings, threads);
     report_ = tree_.report();
-    if (report_.moves.empty()) return -1;
+    if (report_.moves.empty() || report_.moves.front().visits == 0) return -1;
     const RootMove& best = report_.moves.front();
     if (allowResign && best.winRate < settings.resignBelow && report_.playouts >= settings.resignMinPlayouts &&
         g.moveCount >= settings.resignMinMove)

@@ -10,6 +10,8 @@ inline constexpr int kTopLevel = 9;
 
 struct SearchSettings {
     int moveTimeMs = 1000;        // thinking time per move
+    int minPlayouts = 1000;       // on a busy machine the search goes on until it made these ...
+    int longestMoveTimes = 5;     // ... but not longer than this many thinking times
     int threads = 0;              // search threads; 0 = one per core of the machine
     double resignBelow = 0.05;    // resign when the best move wins less often than this ...
     int resignMinPlayouts = 5000; // ... after at least this many playouts

@@ -60,6 +60,7 @@ void TreeSearch::setRoot(const PlayoutBoard& root, double komi, const std::vecto
     }
     root_ = kept;
     rootBoard_ = root;
+    playouts_.store(0);
     komi_ = komi;
 }
 

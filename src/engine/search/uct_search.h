@@ -43,6 +43,8 @@ public:
 
     // The root's moves and the statistics of the last run.
     SearchReport report() const;
+    // Playouts made so far by the current or last run.
+    int playouts() const { return playouts_.load(std::memory_order_relaxed); }
 
 private:
     void worker(unsigned seed, const std::atomic<bool>& stop);
