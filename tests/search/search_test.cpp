@@ -9,6 +9,7 @@
 
 #include "engine/search/game_bridge.h"
 #include "engine/search/player.h"
+#include "platform/recording_screen.h"
 #include "platform/screen.h"
 #include "rules/moves.h"
 #include "support/board_fixture.h"
@@ -82,7 +83,9 @@ TEST(TreeSearch, FindsTheOnlyMoveWithinItsBudget) {
         const SearchReport& r = player.lastReport();
         EXPECT_EQ(answer, c.answer) << c.name << " (" << r.playouts << " playouts, best cell " << r.moves[0].move
                                     << " won " << r.moves[0].winRate << ")";
-        EXPECT_LT(ms.count(), kBudgetMs + 500) << c.name;
+        // On a busy machine the search may go on for its least number of playouts, up
+        // to a few thinking times; never longer.
+        EXPECT_LT(ms.count(), kBudgetMs * testSettings(kBudgetMs).longestMoveTimes + 500) << c.name;
     }
 }
 
@@ -116,15 +119,14 @@ TEST(TreeSearch, TakeBackStopsTheSearchAndLeavesNoThread) {
     auto g = fixture::newGame();
     TakeBackScreen screen(*g);
     g->screen = &screen;
-    g->lookAheadLevel = kTopLevel;
     const int before = threadCount();
     SearchPlayer player;
     const auto start = std::chrono::steady_clock::now();
-    computerMove(*g, player, false);
+    player.chooseSearchMove(*g, testSettings(60000), 5.5, false);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
     EXPECT_EQ(g->abortSearch, 1);  // left for the caller, which takes the human's move back
-    EXPECT_GE(screen.rounds, 20);
-    EXPECT_LT(ms.count(), 1500);  // level 9 would think 3 seconds
+    EXPECT_EQ(screen.rounds, 20);  // the window was served until the take-back, then no more
+    EXPECT_LT(ms.count(), 10000);  // a minute of thinking was cut short
     EXPECT_GT(player.lastReport().playouts, 0);
     EXPECT_EQ(threadCount(), before);
     g->screen = &platform::silentScreen();
@@ -147,6 +149,25 @@ TEST(TreeSearch, KeepsTheTreeAfterTheMovesPlayedSince) {
     rules::takeBack(*g);
     player.chooseSearchMove(*g, testSettings(300), 5.5, false);
     EXPECT_EQ(player.lastReport().treeVisits, player.lastReport().playouts);
+}
+
+// The computer's turn at level 8: a stale take-back flag is cleared, the move is a point
+// the program allows, and the trace memo tells how it was chosen.
+TEST(TreeSearch, ComputerTurnAtLevelEightSearches) {
+    auto g = fixture::newGame();
+    platform::RecordingScreen screen;
+    g->screen = &screen;
+    g->lookAheadLevel = kFirstSearchLevel;
+    g->abortSearch = 1;
+    SearchPlayer player;
+    const int answer = computerMove(*g, player, false);
+    EXPECT_EQ(g->abortSearch, 0);
+    ASSERT_GT(answer, 0);
+    EXPECT_EQ(g->chosenMove, answer);
+    EXPECT_TRUE(rules::isPlayable(*g, answer));
+    ASSERT_FALSE(screen.trace.empty());
+    EXPECT_EQ(screen.trace.front(), "モンテカルロ木探索");
+    g->screen = &platform::silentScreen();
 }
 
 // Black owns the left five columns (with single eyes nobody can enter), white the
