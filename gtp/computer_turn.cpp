@@ -1,7 +1,6 @@
 #include "gtp/computer_turn.h"
 
 #include "gtp/vertex.h"
-#include "engine/choice/driver.h"
 #include "rules/moves.h"
 #include "rules/random_choice.h"
 
@@ -45,16 +44,19 @@ void reportProblems(const GtpScreen& screen, int moveNumber, std::ostream& repor
 
 }  // namespace
 
-Point computerTurn(GameState& g, GtpScreen& screen, int colour, std::ostream& report) {
+Point computerTurn(GameState& g, GtpScreen& screen, search::SearchPlayer& player, int colour, std::ostream& report) {
     takeSide(g, colour);
     screen.clearReports();
     screen.clearTrace();
     g.thinkStartTick = g.screen->tickCount();
     g.thinkMoveCount = g.moveCount;
     g.boardBusy = 1;
-    // The pre-move marks and the move driver; when it has no move, the random choice.
-    if (choice::computerMove(g) < 0) randomChoice(g);
+    // The pre-move marks and the move driver (or the tree search); when it has no move,
+    // the random choice.
+    const int answer = search::computerMove(g, player, true);
     g.boardBusy = 0;
+    if (answer == search::kResign) return search::kResign;
+    if (answer < 0) randomChoice(g);
     if (g.endPhase != 0) keepGameOpen(g);
     const int problems = checkIntegrity(g);
     if (problems != 0 || mentionsError(screen)) reportProblems(screen, g.moveCount + 1, report);

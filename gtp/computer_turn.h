@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "engine/search/player.h"
 #include "gtp/gtp_screen.h"
 #include "rules/game_state.h"
 
@@ -10,7 +11,9 @@ namespace gtp {
 
 // Plays the computer's move for `colour` (the side to move): pre-move marks, the
 // move choice, the integrity check, then the stone or the pass. Integrity reports
-// go to `report`. Returns the point played, 0 for a pass.
-rules::Point computerTurn(rules::GameState& g, GtpScreen& screen, int colour, std::ostream& report);
+// go to `report`; levels 8 and 9 search with `player`. Returns the point played, 0 for
+// a pass, search::kResign when the computer resigns (nothing is played then).
+rules::Point computerTurn(rules::GameState& g, GtpScreen& screen, search::SearchPlayer& player, int colour,
+                          std::ostream& report);
 
 }  // namespace gtp

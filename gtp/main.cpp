@@ -1,5 +1,5 @@
 // gomaru-gtp: the computer player over the Go Text Protocol (stdin/stdout).
-// Options: --level N (1..7, default 1), --seed N (fixes the random generator),
+// Options: --level N (1..9, default 1; 8 and 9 search the tree), --seed N (fixes the random generator),
 // --data DIR (the folder holding myschool/; by default the working directory when it
 // has one, else the run folder of the build beside the program).
 
@@ -33,8 +33,8 @@ bool readOptions(int argc, char** argv, Options& o) {
         long long v = 0;
         if ((arg == "--level" || arg == "--seed") && i + 1 < argc && readNumber(argv[i + 1], v)) {
             if (arg == "--level") {
-                if (v < 1 || v > 7) {
-                    std::cerr << "gomaru-gtp: --level must be 1 to 7\n";
+                if (v < 1 || v > 9) {
+                    std::cerr << "gomaru-gtp: --level must be 1 to 9\n";
                     return false;
                 }
                 o.level = static_cast<int>(v);
@@ -49,7 +49,7 @@ bool readOptions(int argc, char** argv, Options& o) {
             if (o.dataDir.back() != '/') o.dataDir += '/';
             continue;
         }
-        std::cerr << "usage: gomaru-gtp [--level N (1-7)] [--seed N] [--data DIR]\n";
+        std::cerr << "usage: gomaru-gtp [--level N (1-9)] [--seed N] [--data DIR]\n";
         return false;
     }
     return true;

@@ -168,7 +168,8 @@ Reply cmdGenmove(Session& s, const Args& a) {
     if (!colour) return failure("syntax error");
     if (auto err = turnError(*s.game, *colour)) return failure(*err);
     bringToMove(*s.game, *colour);
-    return success(vertexName(computerTurn(*s.game, *s.screen, *colour, *s.report)));
+    const Point p = computerTurn(*s.game, *s.screen, s.searchPlayer, *colour, *s.report);
+    return success(p == search::kResign ? "resign" : vertexName(p));
 }
 
 Reply cmdUndo(Session& s, const Args&) {
@@ -247,7 +248,7 @@ Reply cmdLevel(Session& s, const Args& a) {
     if (a.empty()) return success(std::to_string(s.game->lookAheadLevel));
     const auto n = a.size() == 1 ? parseInteger(a[0]) : std::nullopt;
     if (!n) return failure("syntax error");
-    if (*n < 1 || *n > 7) return failure("level must be 1 to 7");
+    if (*n < 1 || *n > 9) return failure("level must be 1 to 9");
     s.game->lookAheadLevel = static_cast<int>(*n);
     return success();
 }

@@ -9,6 +9,7 @@
 
 #include "gtp/gtp_screen.h"
 #include "gtp/protocol.h"
+#include "engine/search/player.h"
 #include "records/sgf_standard.h"
 #include "rules/game_state.h"
 
@@ -27,6 +28,7 @@ struct Session {
     std::ostream* report = nullptr;  // integrity reports of the computer's moves (stderr)
     std::string dataDir;             // folder holding myschool/ ("" = working directory), with a final "/"
     records::GameInfo info;          // game information of the last loadsgf, written back by printsgf
+    search::SearchPlayer searchPlayer;  // levels 8 and 9: the search tree kept between moves
 };
 
 // The answer to one command.
@@ -35,7 +37,7 @@ struct Reply {
     std::string text;
 };
 
-// A session with a fresh game at `level` (1..7); `seed` fixes the random generator
+// A session with a fresh game at `level` (1..9); `seed` fixes the random generator
 // when given (>= 0), else it stays seeded with the time of day. The knowledge files
 // are read from `dataDir`myschool/ at every new game, as the window does.
 std::unique_ptr<Session> newSession(int level, long long seed, std::ostream& report,

@@ -125,7 +125,7 @@ def winner_of(score):
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--games", type=int, default=20, help="number of games (rounded up to pairs)")
-    ap.add_argument("--level", type=int, default=1, help="gomaru level 1..7")
+    ap.add_argument("--level", type=int, default=1, help="gomaru level 1..9 (8 and 9 search the tree)")
     ap.add_argument("--opponent", choices=("gnugo", "random"), default="gnugo")
     ap.add_argument("--gnugo-level", type=int, default=1)
     ap.add_argument("--opening", type=int, default=4, help="shared random opening moves per pair")

@@ -191,9 +191,9 @@ void applyProperty(std::string_view name, const std::string& bytes, ParsedRecord
     else if (name == "HA" && isShortNumber(bytes)) {
         r.handicap = std::stoi(bytes) >= 30 ? 0 : std::stoi(bytes);
     } else if ((name == "BS" || name == "WS") && isShortNumber(bytes)) {
-        // The look-ahead has levels 1..7; a higher value from another program means the top level.
+        // Levels 1..7 are the look-ahead's, 8 and 9 the tree search's.
         const int level = std::stoi(bytes);
-        if (level >= 1 && level <= 9) r.level = std::min(level, 7);
+        if (level >= 1 && level <= 9) r.level = level;
     }
 }
 

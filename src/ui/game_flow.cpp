@@ -14,6 +14,7 @@
 #include "engine/analysis/knowledge.h"
 #include "engine/choice/driver.h"
 #include "engine/choice/opening.h"
+#include "engine/search/player.h"
 #include "rules/game_state.h"
 #include "rules/moves.h"
 #include "rules/random_choice.h"
@@ -249,9 +250,9 @@ void GameFlow::computerTurn() {
     g_.thinkStartTick = g_.screen->tickCount();
     g_.thinkMoveCount = g_.moveCount;
     g_.boardBusy = 1;
-    // The move driver (it sets the computer's pre-move marks); when it finds no move
-    // the random choice plays.
-    if (choice::computerMove(g_) < 0) rules::randomChoice(g_);
+    // The move driver (it sets the computer's pre-move marks) or, at levels 8 and 9, the
+    // tree search; when it finds no move the random choice plays.
+    if (search::computerMove(g_, searchPlayer_, false) < 0) rules::randomChoice(g_);
     g_.boardBusy = 0;
     if (g_.abortSearch == 1) {
         // Take-back pressed while the computer was thinking: its choice is dropped and
@@ -467,7 +468,7 @@ void GameFlow::levelButton() {
 
 void GameFlow::cycleLevel() {
     g_.screen->playClick();
-    g_.lookAheadLevel = g_.lookAheadLevel >= 7 ? 1 : g_.lookAheadLevel + 1;
+    g_.lookAheadLevel = g_.lookAheadLevel >= search::kTopLevel ? 1 : g_.lookAheadLevel + 1;
     w_.form2().setLevelLine(g_.lookAheadLevel);
     w_.setControlText("SpeedButton5", QString::number(g_.lookAheadLevel));
     w_.control("Label18")->setToolTip(g_.lookAheadLevel > 1 ? "読み表示(ON/OFF)" : QString());

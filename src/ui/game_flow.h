@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "engine/search/player.h"
+
 namespace rules { struct GameState; }
 
 namespace ui {
@@ -47,7 +49,7 @@ public:
     void saveCommand();              // 棋譜保存
     void toggleMoveNumbers();        // move numbers on or off
     void levelButton();              // the level button of the status bar
-    void cycleLevel();               // level 1..7, cycling
+    void cycleLevel();               // level 1..9, cycling
     void toggleSearchDisplay();      // 読み表示 on or off
     void multiButton30();            // 碁丸説明 / 手合時計 / 対局終了 ...
     void multiButton29();            // 日付 / 中止 ...
@@ -90,6 +92,7 @@ private:
 
     Form1& w_;
     rules::GameState& g_;
+    search::SearchPlayer searchPlayer_;  // levels 8 and 9: the search tree kept between moves
     RecordWriter writer_;
     int savedMoveCount_ = -1;  // moves of the game when it was last saved; -1 unsaved
     int savedLastMove_ = 0;

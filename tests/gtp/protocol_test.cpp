@@ -97,7 +97,7 @@ TEST(GtpBinary, ReadsUntilQuitAndRefusesBadOptions) {
     EXPECT_EQ(runEngine("--level 7 --seed 3", "1 name\\n\\n2 gomaru-level\\nquit\\nname\\n", status),
               "=1 Gomaru\n\n=2 7\n\n= \n\n");
     EXPECT_EQ(status, 0);
-    for (const char* bad : {"--level 8", "--level 0", "--level", "--seed -1", "--colour black"}) {
+    for (const char* bad : {"--level 10", "--level 0", "--level", "--seed -1", "--colour black"}) {
         runEngine(bad, "name\\n", status);
         EXPECT_NE(status, 0) << bad;
     }

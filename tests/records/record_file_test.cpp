@@ -193,7 +193,7 @@ TEST_F(RecordTest, MissingNamesBecomeUnknownAndEmptyValuesChangeNothing) {
 
 TEST_F(RecordTest, HandicapAndLevelValuesAreCheckedBeforeUse) {
     struct Case { const char* ha; const char* bs; int handicap; int level; };
-    for (const Case& c : {Case{"2", "5", 2, 5}, Case{"35", "12", 0, 1}, Case{"x", "0", 0, 1}, Case{"100", "9", 0, 7}}) {
+    for (const Case& c : {Case{"2", "5", 2, 5}, Case{"35", "12", 0, 1}, Case{"x", "0", 0, 1}, Case{"100", "9", 0, 9}}) {
         g->lookAheadLevel = 1;
         const std::string ab = c.handicap >= 2 ? "AB[aa][ac]" : "";
         writeSgf(file(), std::string("(;\nSZ[9]HA[") + c.ha + "]BS[" + c.bs + "]\n" + ab + "\n;B[cc];W[gg])");

@@ -395,8 +395,12 @@ TEST_F(GameFlowTest, LevelCyclesAndSearchDisplayNeedsLevelTwo) {
     emit qobject_cast<ui::ClickLabel*>(window->control("Label18"))->clicked();
     EXPECT_EQ(g().showSearch, 1);
     EXPECT_EQ(text("Label18"), "* 対 局");
-    for (int i = 0; i < 6; ++i) clickButton("SpeedButton5");
-    EXPECT_EQ(g().lookAheadLevel, 1);  // 7 wraps to 1
+    for (int i = 0; i < 7; ++i) clickButton("SpeedButton5");
+    EXPECT_EQ(g().lookAheadLevel, 9);  // after 7 the tree search's levels 8 and 9
+    EXPECT_EQ(text("SpeedButton5"), "9");
+    EXPECT_EQ(window->form2().Label6->text().toStdString(), "レベル = 9 (クリックで変更) ");
+    clickButton("SpeedButton5");
+    EXPECT_EQ(g().lookAheadLevel, 1);  // 9 wraps to 1
 }
 
 // The computer's answer leaves its stage trace in the memo; a click on the memo switches

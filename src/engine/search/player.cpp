@@ -1,0 +1,114 @@
+#include "engine/search/player.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "engine/choice/driver.h"
+#include "engine/search/game_bridge.h"
+#include "platform/screen.h"
+#include "rules/moves.h"
+
+namespace search {
+
+namespace {
+
+// The moves played since the last root, when the game went on from it; else false.
+bool movesSince(const std::vector<rules::Point>& rootMoves, const rules::GameState& g, std::vector<int>& played) {
+    if (g.moveCount < static_cast<int>(rootMoves.size())) return false;
+    for (std::size_t i = 0; i < rootMoves.size(); ++i)
+        if (g.moveList[i + 1] != rootMoves[i]) return false;
+    played.clear();
+    for (int n = static_cast<int>(rootMoves.size()) + 1; n <= g.moveCount; ++n)
+        played.push_back(g.moveList[n] == 0 ? kPass : cellOfPoint(g.moveList[n]));
+    return true;
+}
+
+// Runs the search until `deadline` (later when it has not made the settings' least
+// number of playouts by then, up to a limit), or until g.abortSearch, keeping the
+// window alive.
+void searchUntil(rules::GameState& g, TreeSearch& tree, std::chrono::steady_clock::time_point deadline,
+                 const SearchSettings& settings, int threads) {
+    std::atomic<bool> stop{false};
+    std::thread search([&tree, threads, &stop] { tree.run(threads, stop); });
+    const auto limit = deadline + std::chrono::milliseconds(settings.moveTimeMs * (settings.longestMoveTimes - 1));
+    for (auto now = std::chrono::steady_clock::now();
+         (now < deadline || (tree.playouts() < settings.minPlayouts && now < limit)) && g.abortSearch == 0;
+         now = std::chrono::steady_clock::now()) {
+        g.screen->processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    stop.store(true);
+    search.join();
+}
+
+// True when every point is owned by one side in nearly every playout.
+bool everyPointSettled(const SearchReport& r, double settled) {
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x) {
+            const float black = r.blackOwnership[cellAt(x, y)];
+            if (black < settled && black > 1 - settled) return false;
+        }
+    return true;
+}
+
+// Writes the search's summary to the trace memo.
+void writeTrace(rules::GameState& g, const SearchReport& r, int answer) {
+    char line[96];
+    g.screen->appendTrace("モンテカルロ木探索");
+    std::snprintf(line, sizeof line, "playouts %d  (tree %d)", r.playouts, r.treeVisits);
+    g.screen->appendTrace(line);
+    if (!r.moves.empty()) {
+        std::snprintf(line, sizeof line, "win %.0f%%  visits %d", 100 * r.moves.front().winRate, r.moves.front().visits);
+        g.screen->appendTrace(line);
+    }
+    g.screen->appendTrace(answer == kResign ? "resign" : answer == 0 ? "pass" : "point = " + std::to_string(answer));
+    g.screen->appendTrace("---------------");
+}
+
+}  // namespace
+
+int SearchPlayer::chooseSearchMove(rules::GameState& g, const SearchSettings& settings, double komi, bool allowResign) {
+    // The thinking time counts from here; the last few milliseconds are left for
+    // stopping the threads and choosing.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings.moveTimeMs - 20);
+    const PlayoutBoard root = boardFromGame(g);
+    std::vector<int> played;
+    const bool keep = haveRoot_ && movesSince(rootMoves_, g, played);
+    tree_.setRoot(root, komi, played, keep);
+    rootMoves_.assign(g.moveList.begin() + 1, g.moveList.begin() + 1 + g.moveCount);
+    haveRoot_ = true;
+    const int threads = settings.threads > 0 ? settings.threads : std::max(1u, std::thread::hardware_concurrency());
+    searchUntil(g, tree_, deadline, settings, threads);
+    report_ = tree_.report();
+    if (report_.moves.empty() || report_.moves.front().visits == 0) return -1;
+    const RootMove& best = report_.moves.front();
+    if (allowResign && best.winRate < settings.resignBelow && report_.playouts >= settings.resignMinPlayouts &&
+        g.moveCount >= settings.resignMinMove)
+        return kResign;
+    if (best.move == kPass) return 0;
+    // After the opponent's pass, a pass that wins the count as the board stands ends the game.
+    const double score = root.finalAreaMargin() - komi;
+    if (root.passes() > 0 && (root.toMove() == kBlack ? score > 0 : score < 0)) return 0;
+    // When the game is decided and no point is in doubt, another stone changes nothing.
+    const bool decided = best.winRate > settings.decidedWinRate || best.winRate < 1 - settings.decidedWinRate;
+    if (decided && everyPointSettled(report_, settings.settledOwnership)) return 0;
+    // The most visited move that the program's own rules allow.
+    for (const RootMove& m : report_.moves)
+        if (m.move == kPass || rules::isPlayable(g, pointOfCell(m.move))) return pointOfCell(m.move);
+    return 0;
+}
+
+int computerMove(rules::GameState& g, SearchPlayer& player, bool allowResign) {
+    if (!isSearchLevel(g.lookAheadLevel)) return choice::computerMove(g);
+    g.abortSearch = 0;
+    const int answer = player.chooseSearchMove(g, settingsForLevel(g.lookAheadLevel), gameKomi(g), allowResign);
+    writeTrace(g, player.lastReport(), answer);
+    if (answer >= 0) g.chosenMove = answer;
+    return answer;
+}
+
+}  // namespace search

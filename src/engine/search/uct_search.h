@@ -1,0 +1,64 @@
+#pragma once
+// Monte-Carlo tree search: upper-confidence selection blended with all-moves-as-first
+// (RAVE) values and move priors, light playouts at the leaves, area scoring with komi.
+// Several threads grow one shared tree (virtual loss: a visit is counted when a thread
+// enters a node, its result when the playout returns). The tree is kept between moves:
+// the part below the moves played since is carried over to the next search.
+
+#include <array>
+#include <atomic>
+#include <vector>
+
+#include "engine/search/node_pool.h"
+#include "engine/search/playout_board.h"
+
+namespace search {
+
+// What a search found at the root.
+struct RootMove {
+    int move = kPass;   // playout cell, kPass for a pass
+    int visits = 0;
+    double winRate = 0;  // for the side to move at the root
+};
+
+struct SearchReport {
+    std::vector<RootMove> moves;  // every root move, most visited first
+    int playouts = 0;             // playouts of this search
+    int treeVisits = 0;           // root visits, with those carried over
+    std::array<float, kCells> blackOwnership{};  // how often black owned each cell at the playouts' end
+};
+
+class TreeSearch {
+public:
+    TreeSearch();
+
+    // Makes `root` the position to search with `komi`. When `played` holds the moves
+    // made since the last root (and `keepTree`), the subtree they lead to is kept.
+    void setRoot(const PlayoutBoard& root, double komi, const std::vector<int>& played, bool keepTree);
+
+    // Searches with `threads` worker threads until `stop` becomes true; the caller's
+    // thread is left free (it watches the clock and the window). Returns at once when
+    // `stop` is set while the workers start.
+    void run(int threads, const std::atomic<bool>& stop);
+
+    // The root's moves and the statistics of the last run.
+    SearchReport report() const;
+    // Playouts made so far by the current or last run.
+    int playouts() const { return playouts_.load(std::memory_order_relaxed); }
+
+private:
+    void worker(unsigned seed, const std::atomic<bool>& stop);
+    int selectChild(const Node& parent) const;
+    void grow(int nodeIndex, const PlayoutBoard& b);
+    int playoutScore(int margin) const;
+
+    NodePool pools_[2];
+    int active_ = 0;
+    int root_ = -1;
+    PlayoutBoard rootBoard_;
+    double komi_ = 0;
+    std::atomic<int> playouts_{0};
+    std::array<std::atomic<int>, kCells> blackOwned_{};
+};
+
+}  // namespace search
