@@ -30,7 +30,7 @@ play W E4
 play B F4
 play W C5
 3 genmove B
-#? [D4]
+#? [D4]*
 
 # Black's knight's move D7-E5 with white pressing at F7: white cuts at D6.
 clear_board

@@ -436,7 +436,7 @@ play W pass
 play B G1
 play W pass
 26 genmove B
-#? [D3]*
+#? [D3]
 
 # Black's stone at E5 is in atari: extend at E4.
 clear_board

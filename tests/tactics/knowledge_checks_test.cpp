@@ -63,7 +63,7 @@ TEST(KnowledgeChecks, BadRecordIsRefusedWithTheCheckMessageAndTheGoodOnesStay) {
         {"vital point off the grid", kMekata1, "10000 1 1 1 2 9999 0 242"},
         {"no points", kMekata2, "10000 0 0 0 2 0 0"},
         {"side reference off the grid", kMekata11, "10000 2 1 2 2 0 0 0 5000 1"},
-        {"side offset out of reach", kMekata12, "10000 2 1 2 2 0 0 0 0 300"},
+        {"side offset beyond the grid", kMekata12, "10000 2 1 2 2 0 0 0 0 460"},
         {"corner pattern point off the board", kYonsumi1, "10000 1 1 1 9"},
         {"area beyond the board", kPattern1, "10000 11 11 30 12 1 1 242"},
         {"area count above the points", kPattern2, "10000 11 11 12 12 1 5 242"},
