@@ -17,6 +17,7 @@
 #include "engine/tactics/nets.h"
 #include "engine/tactics/shape_rules.h"
 #include "rules/count_estimate.h"
+#include "rules/count_walk.h"
 #include "rules/counting.h"
 #include "rules/moves.h"
 #include "rules/strings.h"
@@ -28,18 +29,7 @@ using tactics::propose;
 
 namespace {
 
-// Calls visit(stone, string) for each string once, in string-id order (each at the first
-// of its stones met walking the move list from the last move back).
-template <typename Visit>
-void forEachString(GameState& g, const Visit& visit) {
-    int next = 1;
-    for (int i = g.moveCount; i >= 1; --i) {
-        const Point s = g.moveList[i];
-        if (s <= 0 || g.board[s] <= 0 || g.stringId[s] != next) continue;
-        ++next;
-        visit(s, next - 1);
-    }
-}
+using rules::forEachString;
 
 // The life digit of string v's group is low and its group is unsettled enough to count.
 bool isWeakString(const GameState& g, Point s, int v) {

@@ -9,6 +9,7 @@
 
 #include "engine/analysis/frames.h"
 #include "engine/tactics/candidates.h"
+#include "rules/count_walk.h"
 #include "rules/game_state.h"
 #include "rules/strings.h"
 
@@ -73,18 +74,7 @@ void forEachListedStone(GameState& g, const Rule& rule) {
     }
 }
 
-// Calls visit(stone, string) for each string once in string-number order (each at the
-// first of its stones met walking moveList from the last move back).
-template <typename Visit>
-void forEachStringOnce(GameState& g, const Visit& visit) {
-    int next = 1;
-    for (int i = g.moveCount; i >= 1; --i) {
-        const Point s = g.moveList[i];
-        if (s <= 0 || g.board[s] <= 0 || g.stringId[s] != next) continue;
-        ++next;
-        visit(s, next - 1);
-    }
-}
+// Strings once each in string-number order: rules::forEachString (rules/count_walk.h).
 
 // Calls visit(stone) for every stone of string v (the board scanned point by point).
 template <typename Visit>

@@ -46,7 +46,7 @@ void cutInLadder(const View& v) {
     if (!v.free(1, 0) || !v.free(2, 0) || !v.oppAt(1, 1) || !v.oppAt(1, -1) || v.status(1, 1) <= 0) return;
     if (v.status(2, 1) <= 3900 && v.status(2, -1) <= 3900) return;
     const Point t = ladderThreatPoint(v.g, v.opp, v.own, v.at(1, 0), v.at(2, 0), v.status(1, 1), 0);
-    if (t != 0) propose(v.g, v.pick(t, v.at(1, 0)), 10);
+    if (t != 0) proposeFree(v.g, v.pick(t, v.at(1, 0)), 10);
 }
 
 // Rule 3, written for the diagonal (1, 1): the diagonal point beside an OPP two-liberty
@@ -223,7 +223,7 @@ void wedgedOnSecondLine(const View& v) {
     if (v.lineRight() != 2 || !v.oppAt(1, 0) || !v.oppAt(-1, 0) || v.libs(1, 0) <= 1 || v.libs(-1, 0) <= 1) return;
     if (g.moveCount <= 5 && g.weakGroupPriority[g.stringId[v.p]] == 0) return;
     if (v.status(0, 1) <= 3900 || v.after(v.own, 0, 1) <= 2) return;
-    propose(v.g, v.pick(v.at(1, 1), v.at(0, 1)), 3);
+    proposeFree(v.g, v.pick(v.at(1, 1), v.at(0, 1)), 3);
 }
 
 // The rules of the main loop for one stone.
@@ -289,9 +289,9 @@ void cornerEyeCapture(const View& v) {
 
 // Pass: dead strings of both colours near each other race; the mover's point in it.
 void deadAgainstDead(GameState& g) {
-    forEachStringOnce(g, [&](Point s, int v) {
+    rules::forEachString(g, [&](Point s, int v) {
         if (g.board[s] != g.choice.moverColour || g.pointStatus[s] >= -15 || g.stringLiberties[s] <= 1) return;
-        forEachStringOnce(g, [&](Point q, int t) {
+        rules::forEachString(g, [&](Point q, int t) {
             if (g.board[q] != g.choice.otherColour || g.pointStatus[q] >= -15 || !isNearString(g, v, q)) return;
             proposeFree(g, deadRacePoint(g, s, t), g.stringSize[v] + g.stringSize[t]);
         });
@@ -374,7 +374,7 @@ Point raceAttackPoint(GameState& g, Point s) {
 
 // Pass: the race points of the mover's unsettled strings.
 void raceAttacks(GameState& g) {
-    forEachStringOnce(g, [&](Point s, int v) {
+    rules::forEachString(g, [&](Point s, int v) {
         if (g.board[s] != g.choice.moverColour || g.stringLiberties[s] <= 2) return;
         if (g.pointStatus[s] <= 2000 || g.stringGroupDigit[v] >= 3) return;
         proposeFree(g, raceAttackPoint(g, s), 3);
@@ -383,7 +383,7 @@ void raceAttacks(GameState& g) {
 
 // Pass (depth 0): a ladder threat around the two-liberty strings of both colours.
 void twoLibertyLadders(GameState& g) {
-    forEachStringOnce(g, [&](Point s, int) {
+    rules::forEachString(g, [&](Point s, int) {
         if (g.stringLiberties[s] != 1 || g.pointStatus[s] >= 0) return;
         for (int d : kNeighbourSteps) {
             const Point n = s + d;
@@ -392,7 +392,7 @@ void twoLibertyLadders(GameState& g) {
     });
     Point found = 0, target = 0;
     int score = 0;
-    forEachStringOnce(g, [&](Point s, int v) {
+    rules::forEachString(g, [&](Point s, int v) {
         if (found != 0 || g.stringLiberties[s] != 2 || g.pointStatus[s] <= 1 || g.stringWork4[v] != 0) return;
         const int c = g.board[s], o = c ^ 4;
         const Point L1 = g.twoLibertyFirst[v], L2 = g.twoLibertySecond[v];
@@ -432,7 +432,7 @@ Point ladderOnString(GameState& g, int v, int a, Point x, Point y, Point s, Poin
 Point ladderThreatPoint(GameState& g, int v, int a, Point x, Point y, int status, int skip) {
     if (g.board[x] != EMPTY || g.board[y] != EMPTY) return 0;
     Point answer = 0;
-    forEachStringOnce(g, [&](Point s, int t) {
+    rules::forEachString(g, [&](Point s, int t) {
         if (answer != 0 || t == skip || g.board[s] != v || g.stringLiberties[s] != 2) return;
         if (g.pointStatus[s] != status || g.stringWork4[t] != 0) return;
         const Point L1 = g.twoLibertyFirst[t], L2 = g.twoLibertySecond[t];

@@ -189,7 +189,7 @@ void generateTwoLibertyRules(GameState& g, int otherColour, int moverColour) {
     forEachListedStone(g, [&](Point p) {
         if (g.stringLiberties[p] == 2) twoLibertyStone(g, p);
     });
-    forEachStringOnce(g, [&](Point s, int v) {
+    rules::forEachString(g, [&](Point s, int v) {
         if (g.stringLiberties[s] == 2 && g.pointStatus[s] < 0) deadTwoLibertyString(g, s, v);
     });
 }
