@@ -81,8 +81,11 @@ TEST(KnowledgeChecks, BadRecordIsRefusedWithTheCheckMessageAndTheGoodOnesStay) {
         EXPECT_EQ(recordCount(*g, c.file), 2);
         const bool eye = c.file < kEyeFileCount;
         EXPECT_EQ(screen.text(eye ? "Label20" : "Label19"), eye ? "eye data error!" : "pattern data error!");
-        for (int f = 0; f < kKnowledgeFileCount; ++f)
-            if (f != c.file) EXPECT_EQ(recordCount(*g, f), 1) << kKnowledgeFiles[f].name;
+        for (int f = 0; f < kKnowledgeFileCount; ++f) {
+            if (f != c.file) {
+                EXPECT_EQ(recordCount(*g, f), 1) << kKnowledgeFiles[f].name;
+            }
+        }
     }
 }
 
