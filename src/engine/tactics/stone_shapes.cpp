@@ -78,7 +78,7 @@ void thirdLineExtension(const View& v) {
     if (!v.free(1, 0) || !v.free(2, 0) || !v.empty(3, 0)) return;
     for (int f = 1; f <= 2; ++f)
         if (!v.empty(f, 1) || !v.empty(f, -1)) return;
-    propose(v.g, v.pick(v.at(2, 0), v.at(1, 0)), 10);
+    proposeFree(v.g, v.pick(v.at(2, 0), v.at(1, 0)), 10);
 }
 
 // Rule 10: the point ahead of p into open space between two diagonal OPP pairs.
@@ -165,7 +165,7 @@ void secondLineJump(const View& v) {
     if (v.lineRight() != 2 || !v.empty(0, 1) || !v.free(1, 0) || !v.free(2, 0)) return;
     if (!v.empty(3, 0) || !v.empty(2, -1) || !v.empty(2, 1) || !v.empty(3, -1) || !v.empty(3, 1)) return;
     if (!v.oppLiving(1, -1) || !v.ownLiving(3, -2)) return;
-    propose(v.g, v.pick(v.at(2, 0), v.at(1, 0)), v.group());
+    proposeFree(v.g, v.pick(v.at(2, 0), v.at(1, 0)), v.group());
 }
 
 // Rule 25: a two-liberty string on the second or third line extends along the edge
@@ -213,7 +213,7 @@ void secondLineKnightLink(const View& v) {
     if (v.lineForward() != 2 || !v.free(0, 1) || !v.empty(0, 2)) return;
     if (!v.ownLiving(-1, 2) || v.libs(-1, 2) != 2) return;
     if (!(v.oppLiving(1, 1) || (v.empty(1, 1) && v.after(v.own, 1, 1) < 3))) return;
-    propose(v.g, v.pick(v.at(0, 1), v.at(-1, 1)), 2);
+    proposeFree(v.g, v.pick(v.at(0, 1), v.at(-1, 1)), 2);
 }
 
 // Rule 33 (frame: first step along the edge, second to it): a second-line stone between

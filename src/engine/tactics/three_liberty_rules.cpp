@@ -49,7 +49,7 @@ void knightLinkHane(const View& v) {
                          (v.oppAt(-1, 2) && v.libs(-1, 2) > 3 && v.oppAt(1, 2) && v.libs(1, 2) > 3 && !v.ownAt(-1, 1));
     if (!pressed) return;
     if (haneHolds(v.g, v.own, v.opp, v.p, v.at(1, 0), v.at(1, 1), v.at(0, 1)))
-        propose(v.g, v.pick(v.at(1, 1), v.at(1, 0)), 5);
+        proposeFree(v.g, v.pick(v.at(1, 1), v.at(1, 0)), 5);
 }
 
 // With x and y blocked, s's string is left one liberty u where a still gets more than

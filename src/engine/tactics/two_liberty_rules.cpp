@@ -63,7 +63,7 @@ void secondLineUndercut(const View& v) {
     if (v.lineForward() != 2 || !v.free(1, 0) || !v.free(1, 1) || !v.free(1, -1)) return;
     if (!v.oppLiving(0, -1) || !v.empty(1, -2) || !v.ownAt(0, -2)) return;
     if (!v.empty(0, 1) || v.after(v.own, 0, 1) > 2) return;
-    propose(v.g, v.pick(v.at(1, -1), v.at(1, 0)), 3);
+    proposeFree(v.g, v.pick(v.at(1, -1), v.at(1, 0)), 3);
 }
 
 // Rule 30 (opponent's dead stone on the third line): block its way to the edge.
@@ -89,7 +89,7 @@ void pushBesideOwnStone(const View& v) {
     if (!v.free(1, 0) || !v.free(2, 0) || !v.free(1, -1) || !v.ownAt(1, 1) || !v.empty(2, -1)) return;
     if (!v.oppAt(0, -1) || !v.oppAt(2, 1) || v.libs(0, -1) <= 1 || v.libs(2, 1) <= 1) return;
     if (v.status(0, -1) <= 0 && v.status(2, 1) <= 0) return;
-    propose(v.g, v.pick(v.at(1, -1), v.at(1, 0)), 5);
+    proposeFree(v.g, v.pick(v.at(1, -1), v.at(1, 0)), 5);
 }
 
 // Rule 26 (single stone): the point ahead of p between own stones of two strings and
