@@ -8,6 +8,8 @@ dir=build
 if [ "${1:-}" = "--sanitize" ]; then
   shift
   dir=build-sanitize
+  # fontconfig's process-long font cache is not a leak of ours.
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   ./scripts/build.sh --sanitize
 else
   ./scripts/build.sh
