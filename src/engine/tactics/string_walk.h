@@ -27,6 +27,15 @@ inline bool marked(const GameState& g, Point x) { return g.board[x] == rules::EM
 inline int stringOf(const GameState& g, Point x) { return isStone(g, x) ? g.stringId[x] : 0; }
 // The step across the line of d (the two sides of a step along d).
 inline int across(int d) { return (d == 21 || d == -21) ? 1 : 21; }
+// The step from a first-line point towards the centre (a corner point takes its row's
+// edge first); 0 for a point off the first line.
+inline int inwardStep(const GameState& g, Point p) {
+    if (g.rowOf[p] == g.coord1) return 21;
+    if (g.rowOf[p] == g.coord9) return -21;
+    if (g.colOf[p] == g.coord1) return 1;
+    if (g.colOf[p] == g.coord9) return -1;
+    return 0;
+}
 // The scores of these generators start from the string's size and its weak neighbours.
 inline int baseScore(const GameState& g, int s) { return g.stringSize[s] + g.weakNeighbourSize[s]; }
 

@@ -13,11 +13,7 @@ using namespace walk;
 
 Point loneEdgeStoneApproach(GameState& g, int a, int b, Point stone) {
     if (g.board[stone] != a || g.stringSize[g.stringId[stone]] != 1 || g.edgeLine[stone] != 1) return 0;
-    int in = 0;
-    if (g.rowOf[stone] == g.coord1) in = 21;
-    else if (g.rowOf[stone] == g.coord9) in = -21;
-    else if (g.colOf[stone] == g.coord1) in = 1;
-    else if (g.colOf[stone] == g.coord9) in = -1;
+    const int in = inwardStep(g, stone);
     if (in == 0) return 0;
     const int along = across(in);
     for (int i = 1; i <= 3; ++i)

@@ -66,11 +66,7 @@ bool eyeNextToHopelessAtari(const GameState& g, int s, Point L) {
 
 // Step 6: the lone first-line stone slides along the edge away from a's unsettled stone.
 Point edgeSlideAway(const GameState& g, int a, int b, Point stone) {
-    int in = 0;
-    if (g.rowOf[stone] == g.coord1) in = 21;
-    else if (g.rowOf[stone] == g.coord9) in = -21;
-    else if (g.colOf[stone] == g.coord1) in = 1;
-    else if (g.colOf[stone] == g.coord9) in = -1;
+    const int in = inwardStep(g, stone);
     if (in == 0) return 0;
     const int along = across(in);
     for (int v : {-along, along}) {
