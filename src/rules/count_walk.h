@@ -29,6 +29,17 @@ void forEachString(const GameState& g, F&& f) {
     }
 }
 
+// Calls visit(p) for the stones of string s from the last move back; stops at the first
+// visit that answers true and returns true then.
+template <class F>
+bool anyStoneOf(const GameState& g, int s, F&& visit) {
+    for (int m = g.moveCount; m >= 1; --m) {
+        const Point p = g.moveList[m];
+        if (p > 0 && (g.board[p] == BLACK || g.board[p] == WHITE) && g.stringId[p] == s && visit(p)) return true;
+    }
+    return false;
+}
+
 // The four orthogonal steps in fill order, then the four diagonal steps in the
 // order north-west, north-east, south-west, south-east.
 inline constexpr int kOrthogonal[4] = {21, -21, 1, -1};

@@ -396,7 +396,9 @@ TEST(LifeAndDeath, CornerEyeFromIntrudersBesideTheOneOnePoint) {
         analysis::cornerEyeLife(*pos.g);
         EXPECT_EQ(analysis::lifeDigit(pos.status(at(4, 1))), c.gain);
         EXPECT_EQ(pos.g->smallGroupDone[pos.g->stringId[at(1, 2)]], c.gain > 0 ? 1 : 0);
-        if (c.marked != 0) EXPECT_EQ(pos.g->keyPointMark[c.marked], 22);
+        if (c.marked != 0) {
+            EXPECT_EQ(pos.g->keyPointMark[c.marked], 22);
+        }
     }
 }
 

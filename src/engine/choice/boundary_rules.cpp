@@ -130,15 +130,13 @@ Point keepOutsideLiberty(GameState& g, int m) {
 }  // namespace
 
 bool noWeakTouch(const GameState& g, int c, int s) {
-    for (int k = g.moveCount; k >= 1; --k) {
-        const Point x = g.moveList[k];
-        if (x <= 0 || g.board[x] <= 0 || g.stringId[x] != s) continue;
+    return !anyStoneOf(g, s, [&](Point x) {
         for (int d : kNeighbourSteps) {
             const Point n = x + d;
-            if (g.board[n] == c && status(g, n) >= -14 && status(g, n) <= -1) return false;
+            if (g.board[n] == c && status(g, n) >= -14 && status(g, n) <= -1) return true;
         }
-    }
-    return true;
+        return false;
+    });
 }
 
 Point proposeBoundaryMove(GameState& g, int o, int m) {

@@ -229,13 +229,13 @@ Point fillNeutralBetween(GameState& g, int m) {
 
 // Territory-edge test: no stone of string s has an empty settled neighbour other than x.
 bool territoryEdge(const GameState& g, int s, Point x) {
-    return walkStringStones(g, s, [&](Point y) -> Point {
-               for (int d : kNeighbourSteps) {
-                   const Point n = y + d;
-                   if (n != x && g.board[n] == EMPTY && settled(g, n)) return 1;
-               }
-               return 0;
-           }) == 0;
+    return !anyStoneOf(g, s, [&](Point y) {
+        for (int d : kNeighbourSteps) {
+            const Point n = y + d;
+            if (n != x && g.board[n] == EMPTY && settled(g, n)) return true;
+        }
+        return false;
+    });
 }
 
 // Rule 16: beside a settled point flanked by i's colour, the diagonal that keeps or
@@ -264,18 +264,18 @@ bool fewDiagonalStones(const GameState& g, int c, Point x) {
 }
 
 Point pressNearSettled(GameState& g, int a, int b, int s) {
-    const bool shape = walkStringStones(g, s, [&](Point x) -> Point {
+    const bool shape = anyStoneOf(g, s, [&](Point x) {
         for (int d : kNeighbourSteps) {
             const Point n = x + d;
             if (!settled(g, n) || tryPlay(g, a, n) <= 1) continue;
             const int t = across(d);
             for (int side : {t, -t}) {
                 const Point cell = n + side;  // touches both n and x, diagonal from x
-                if (g.board[cell] == b && libs(g, cell) == 2 && status(g, x + side) > 0) return 1;
+                if (g.board[cell] == b && libs(g, cell) == 2 && status(g, x + side) > 0) return true;
             }
         }
-        return 0;
-    }) != 0;
+        return false;
+    });
     if (!shape) return 0;
     auto usable = [&](Point y) { return isFree(g, y) && status(g, y) < 4000 && tryPlay(g, a, y) > 1; };
     auto openSettled = [&](Point y) { return g.board[y] == EMPTY && settled(g, y); };

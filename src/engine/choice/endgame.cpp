@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/tactics/reading.h"
+#include "rules/count_walk.h"
 #include "rules/moves.h"
 #include "rules/strings.h"
 
@@ -23,15 +24,7 @@ bool safe(GameState& g, int o, int m, Point x) {
     return tryPlay(g, m, x) > 2 || !tactics::tryMove(g, m, o, g.moveCount, x);
 }
 
-// Calls visit(stone) for each stone of string s from the last move back; stops at true.
-template <typename Visit>
-bool anyStoneOf(const GameState& g, int s, const Visit& visit) {
-    for (int i = g.moveCount; i >= 1; --i) {
-        const Point q = g.moveList[i];
-        if (q > 0 && isStone(g, q) && g.stringId[q] == s && visit(q)) return true;
-    }
-    return false;
-}
+using rules::anyStoneOf;
 
 // Calls visit(stone, id) for each string once, in string-id order; stops at true.
 template <typename Visit>

@@ -122,13 +122,11 @@ Point proposeInvasion(GameState& g, int o, int m) {
 }
 
 bool touchesLiveMoverStone(const GameState& g, int s, int m) {
-    for (int i = g.moveCount; i >= 1; --i) {
-        const Point x = g.moveList[i];
-        if (x <= 0 || g.board[x] <= 0 || g.stringId[x] != s) continue;
+    return anyStoneOf(g, s, [&](Point x) {
         for (int d : kNeighbourSteps)
             if (g.board[x + d] == m && g.pointStatus[x + d] > 0) return true;
-    }
-    return false;
+        return false;
+    });
 }
 
 bool isolatedFirstLinePoint(const GameState& g, int m, Point x) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "rules/count_walk.h"
 #include "rules/game_state.h"
 #include "rules/strings.h"
 

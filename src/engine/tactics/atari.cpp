@@ -5,6 +5,7 @@
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/nets.h"
 #include "engine/tactics/reading.h"
+#include "rules/count_walk.h"
 #include "rules/strings.h"
 
 namespace tactics {
@@ -24,15 +25,7 @@ bool unsettledStone(const GameState& g, Point x, int digit) {
 }
 int baseScore(const GameState& g, int s) { return g.stringSize[s] + g.weakNeighbourSize[s]; }
 
-// Calls visit(stone) for every stone of string s, walking the move list from the end.
-template <typename Visit>
-bool anyStoneOf(const GameState& g, int s, const Visit& visit) {
-    for (int i = g.moveCount; i >= 1; --i) {
-        const Point q = g.moveList[i];
-        if (q > 0 && isStone(g, q) && g.stringId[q] == s && visit(q)) return true;
-    }
-    return false;
-}
+using rules::anyStoneOf;
 
 // Capture generator, step 4: the liberty d is not the ko point.
 int captureAtLiberty(GameState& g, int a, int b, Point stone, int s, Point d) {

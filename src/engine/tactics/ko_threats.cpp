@@ -12,17 +12,6 @@ using namespace walk;
 
 namespace {
 
-// Calls visit(stone, string) for each string once, in string-id order.
-template <typename Visit>
-void forEachString(const GameState& g, const Visit& visit) {
-    int next = 1;
-    for (int i = g.moveCount; i >= 1; --i) {
-        const Point q = g.moveList[i];
-        if (q <= 0 || !isStone(g, q) || g.stringId[q] != next) continue;
-        visit(q, next++);
-    }
-}
-
 // otherKoThreat's choice of an atari point on L1 (or L2): free, or a self-atari point
 // inside enclosed area with no contested point beside it.
 bool quietSelfAtari(const GameState& g, Point L) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/tactics/trial_board.h"
+#include "rules/count_walk.h"
 #include "rules/strings.h"
 
 namespace tactics::walk {
@@ -47,16 +48,7 @@ bool anyNeighbour(Point p, const Pred& pred) {
     return false;
 }
 
-// Calls visit(q) for the stones of string s from the last move back; stops at the
-// first visit that answers true and returns true then.
-template <typename Visit>
-bool anyStoneOf(const GameState& g, int s, const Visit& visit) {
-    for (int i = g.moveCount; i >= 1; --i) {
-        const Point q = g.moveList[i];
-        if (q > 0 && isStone(g, q) && g.stringId[q] == s && visit(q)) return true;
-    }
-    return false;
-}
+using rules::anyStoneOf;
 
 // First orthogonal neighbour of p (order +21, -21, +1, -1) whose board is empty, or 0.
 inline Point firstEmptyNeighbour(const GameState& g, Point p) {
