@@ -287,6 +287,11 @@ ReadStatus parseEntryRecord(const fs::path& base, int k, ParsedRecord& out) {
     return serial > 0 ? parseRecordFile(recordPath(base, serial), out) : ReadStatus::CannotOpen;
 }
 
+int readEntryRecord(rules::GameState& g, const fs::path& base, int k) {
+    ParsedRecord r;
+    return takeParsedRecord(g, parseEntryRecord(base, k, r), r);
+}
+
 std::string recordItemText(const CatalogueEntry& e) {
     if (!e.wellFormed) return fromCp932(e.raw);
     return std::string(e.listNumber > 9 ? " " : "  ") + std::to_string(e.listNumber) + "  * " + fromCp932(e.date) +

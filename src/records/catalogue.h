@@ -87,6 +87,10 @@ int serialOfEntry(const std::filesystem::path& base, int k);
 // Parses the record file of catalogue line k; CannotOpen when the line names no record.
 ReadStatus parseEntryRecord(const std::filesystem::path& base, int k, ParsedRecord& out);
 
+// Reads the record of catalogue line k into the game as readRecord does: 1 on success,
+// 0 after the notice when the line names no record or its file cannot be read.
+int readEntryRecord(rules::GameState& g, const std::filesystem::path& base, int k);
+
 // The record list's text for an entry (UTF-8).
 std::string recordItemText(const CatalogueEntry& entry);
 

@@ -502,7 +502,10 @@ void applyParsedRecord(rules::GameState& g, const ParsedRecord& r) {
 
 int readRecord(rules::GameState& g, const std::filesystem::path& path) {
     ParsedRecord r;
-    const ReadStatus status = parseRecordFile(path, r);
+    return takeParsedRecord(g, parseRecordFile(path, r), r);
+}
+
+int takeParsedRecord(rules::GameState& g, ReadStatus status, const ParsedRecord& r) {
     if (status != ReadStatus::Ok) {
         g.screen->playClick();
         g.screen->showNotice(readFailureNotice(status));

@@ -124,6 +124,10 @@ void applyParsedRecord(rules::GameState& g, const ParsedRecord& r);
 // which case GameState is unchanged.
 int readRecord(rules::GameState& g, const std::filesystem::path& path);
 
+// Applies a parsed record to the game as readRecord does: 1 on success (with the notice
+// for a shortened record), 0 after the failure notice of `status`.
+int takeParsedRecord(rules::GameState& g, ReadStatus status, const ParsedRecord& r);
+
 // Parses the record file at `path` (no notices); the status says why it failed.
 ReadStatus parseRecordFile(const std::filesystem::path& path, ParsedRecord& out);
 

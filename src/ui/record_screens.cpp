@@ -77,8 +77,8 @@ void RecordScreens::openRecordFromList() {
     }
     g_.screen->playClick();
     const int k = i / 2 + 1;
+    if (records::readEntryRecord(g_, list.base(), k) == 0) return;
     const std::filesystem::path path = records::recordPath(list.base(), records::serialOfEntry(list.base(), k));
-    if (records::readRecord(g_, path) == 0) return;
     w_.form2().setLevelLine(g_.lookAheadLevel);
     w_.setControlText("SpeedButton5", QString::number(g_.lookAheadLevel));
     w_.setControlText("Label9", "棋譜番号 = " + QString::number(k));

@@ -307,6 +307,12 @@ TEST_F(CatalogueTest, DamagedLineNamesNoFileForDeletingOrOpening) {
     recordtest::writeRaw(kifu("kifumenu.dat"), menuBytes.substr(0, lastLine) + "4 1\r\n");
     EXPECT_EQ(serialOfEntry(dir.path(), 4), 0);
     EXPECT_EQ(serialOfEntry(dir.path(), 1), 1);
+    // Opening it refuses with the notice of a missing file, even when a "kifu0" file is there.
+    recordtest::writeRaw(kifu("kifu0.sgf"), recordtest::rawFile(kifu("kifu1.sgf")));
+    screen.notices.clear();
+    EXPECT_EQ(readEntryRecord(*g, dir.path(), 4), 0);
+    EXPECT_EQ(screen.notices, std::vector<std::string>{"指定した棋譜は開けません！"});
+    EXPECT_EQ(readEntryRecord(*g, dir.path(), 1), 1);
     ASSERT_TRUE(deleteRecord(screen, dir.path(), counters, 4));
     EXPECT_TRUE(fs::exists(kifu("kifu1.sgf")));
     EXPECT_TRUE(fs::exists(kifu("kifu4.sgf")));  // its line was damaged; the file stays on disk
