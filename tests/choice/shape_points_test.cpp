@@ -116,6 +116,50 @@ TEST(DefenceShapePoint, ShapesAroundTheExtensionInEveryOrientation) {
             . . . . . . . . .
             . . . . . . . . .
             . . . . . . . . .)", {6, 5}, {5, 5}, {0, 0}},
+        // Black's strong stone at 5,6 stands beside the extension point.
+        {"connection beside", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . X . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {5, 5}},
+        // White's 4,6 leaves that stone two liberties.
+        {"connection beside a weak friend", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . O . . .
+            . . . . . X . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {0, 0}},
+        // White's 4,5 has the liberties 3,5 and 5,5: the extension ataris it.
+        {"block ahead of a two-liberty stone", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . X O X . . .
+            . . . . . . . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {5, 5}},
+        // With 4,6 open the stone ahead has three liberties.
+        {"block ahead of a three-liberty stone", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . X O . . . .
+            . . . . . . . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {0, 0}},
         // White's 5,6 has the liberties 5,5 and 4,6; black's atari from 4,6 would be
         // self-atari, so the extension at 5,5 ataris it and keeps three liberties.
         {"block beside a two-liberty stone", R"(

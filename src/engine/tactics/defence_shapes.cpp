@@ -1,5 +1,6 @@
-// The defensive shapes of a string short of liberties around its extension point x:
-// links to strong friends ahead, the atari from outside and the block next to an
+// The defensive shapes of a string short of liberties around its extension point x, in
+// the order they are tried: the diagonal link to a strong friend ahead, the atari from
+// outside, the connection to a strong friend ahead or beside x, the block that ataris an
 // attacking stone with two liberties, and the descent to the first line. Each shape is
 // drawn once around a stone q of the string with x straight ahead of it, and tried in
 // all eight orientations; the first shape that matches answers.
@@ -34,8 +35,10 @@ Point diagonalLinkAhead(const View& v, int s) {
     return strongFriend(v, s, 2, 1) && v.empty(2, 0) && v.empty(1, 1) ? v.at(1, 0) : 0;
 }
 
-// The extension joins a strong friend straight ahead.
-Point connectionAhead(const View& v, int s) { return strongFriend(v, s, 2, 0) ? v.at(1, 0) : 0; }
+// The extension joins a strong friend straight ahead or beside x.
+Point connectionAhead(const View& v, int s) {
+    return strongFriend(v, s, 2, 0) || strongFriend(v, s, 1, 1) ? v.at(1, 0) : 0;
+}
 
 // The OPP stone beside x has two liberties, x and z: the atari from z, after which the
 // attacker's extension at x is self-atari. Answers z.
@@ -49,10 +52,11 @@ Point outsideAtari(const View& v, int) {
     return tryAfterReply(v.g, v.opp, v.own, z, x) ? z : 0;
 }
 
-// The extension ataris the OPP stone beside x, which has two liberties, and keeps three.
+// The extension ataris an OPP stone with two liberties beside x or straight ahead of
+// it, and keeps three liberties.
 Point blockBesideTwoLiberties(const View& v, int) {
-    if (!v.oppAt(1, 1) || v.libs(1, 1) != 2) return 0;
-    return v.after(v.own, 1, 0) >= 3 ? v.at(1, 0) : 0;
+    const bool twoLibertyStone = (v.oppAt(1, 1) && v.libs(1, 1) == 2) || (v.oppAt(2, 0) && v.libs(2, 0) == 2);
+    return twoLibertyStone && v.after(v.own, 1, 0) >= 3 ? v.at(1, 0) : 0;
 }
 
 // From the second line the descent to x on the first line, with the first line free on
@@ -66,7 +70,7 @@ Point firstLineDescent(const View& v, int) {
 }
 
 using Shape = Point (*)(const View&, int);
-constexpr Shape kShapes[] = {diagonalLinkAhead, connectionAhead, outsideAtari, blockBesideTwoLiberties,
+constexpr Shape kShapes[] = {diagonalLinkAhead, outsideAtari, connectionAhead, blockBesideTwoLiberties,
                              firstLineDescent};
 
 }  // namespace
