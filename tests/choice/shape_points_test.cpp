@@ -5,6 +5,7 @@
 
 #include "engine/tactics/liberty_generators.h"
 #include "engine/tactics/string_checks.h"
+#include "rules/strings.h"
 #include "support/board_fixture.h"
 #include "symmetry.h"
 
@@ -68,6 +69,166 @@ TEST(DefenceShapePoint, OutsideAtariMakesTheAttackersExtensionSelfAtari) {
     }
 }
 
+namespace {
+
+// Every two-liberty string of the position gets its liberties recorded, as the
+// analysis pass leaves them.
+void recordTwoLiberties(GameState& g) {
+    for (Point p = 132; p <= 308; ++p) {
+        if (g.board[p] != BLACK && g.board[p] != WHITE) continue;
+        Point u = 0, v = 0;
+        if (g.stringLiberties[p] == 2 && findTwoLiberties(g, p, u, v)) {
+            g.twoLibertyFirst[g.stringId[p]] = u;
+            g.twoLibertySecond[g.stringId[p]] = v;
+        }
+    }
+}
+
+struct ShapeCase {
+    const char* name;
+    const char* picture;
+    std::pair<int, int> stone, x, answer;  // answer (0, 0): no shape
+};
+
+}  // namespace
+
+TEST(DefenceShapePoint, ShapesAroundTheExtensionInEveryOrientation) {
+    const ShapeCase cases[] = {
+        // Extending at 5,5 joins black's strong stone at 4,5.
+        {"connection ahead", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {5, 5}},
+        // The friend ahead has only two liberties: no link worth a shape.
+        {"connection to a weak friend", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . O . . . .
+            . . . O X . . . .
+            . . . . . . . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {0, 0}},
+        // Black's strong stone at 5,6 stands beside the extension point.
+        {"connection beside", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . X . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {5, 5}},
+        // White's 4,6 leaves that stone two liberties.
+        {"connection beside a weak friend", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . O . . .
+            . . . . . X . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {0, 0}},
+        // White's 4,5 has the liberties 3,5 and 5,5: the extension ataris it.
+        {"block ahead of a two-liberty stone", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . X O X . . .
+            . . . . . . . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {5, 5}},
+        // With 4,6 open the stone ahead has three liberties.
+        {"block ahead of a three-liberty stone", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . X O . . . .
+            . . . . . . . . .
+            . . . O X O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {0, 0}},
+        // White's 5,6 has the liberties 5,5 and 4,6; black's atari from 4,6 would be
+        // self-atari, so the extension at 5,5 ataris it and keeps three liberties.
+        {"block beside a two-liberty stone", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . O . . .
+            . . . . . . O . .
+            . . . . . O X . .
+            . . . O X X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {5, 5}},
+        // With 4,6 white as well the stones beside 5,5 have three liberties.
+        {"block beside a three-liberty string", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . O . . .
+            . . . . . O O . .
+            . . . . . O X . .
+            . . . O X X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {6, 5}, {5, 5}, {0, 0}},
+        // Black's second-line string descends to 9,4 with the first line open on both sides.
+        {"first-line descent", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . O O O O . . .
+            . O X X X . . . .
+            . . . . . . . . .)", {8, 4}, {9, 4}, {9, 4}},
+        // White's first-line stone at 9,6 is ready to hane at 9,5: no descent shape.
+        {"descent next to a hane stone", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . O O O O . . .
+            . O X X X . . . .
+            . . . . . O . . .)", {8, 4}, {9, 4}, {0, 0}},
+        // From the third line the step to 8,4 is no descent to the first line.
+        {"descent from the third line", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . O O O O . . .
+            . O X X X . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", {7, 4}, {8, 4}, {0, 0}},
+    };
+    for (const ShapeCase& c : cases)
+        for (int k = 0; k < 8; ++k) {
+            auto g = setUp(c.picture, k);
+            recordTwoLiberties(*g);
+            const Point want = c.answer.first == 0 ? 0 : mapAt(c.answer.first, c.answer.second, k);
+            EXPECT_EQ(tactics::defenceShapePoint(*g, WHITE, BLACK, mapAt(c.stone.first, c.stone.second, k),
+                                                 mapAt(c.x.first, c.x.second, k)),
+                      want)
+                << c.name << ", orientation " << k;
+        }
+}
+
 TEST(EdgeCutTest, SecondLineStoneBetweenWeakStonesCannotCutBelow) {
     // White's second-line stone at 2,5 sits between black's stones; cutting at 1,5
     // would leave it one liberty.
@@ -88,6 +249,88 @@ TEST(EdgeCutTest, SecondLineStoneBetweenWeakStonesCannotCutBelow) {
         g->board[mapAt(1, 4, k)] = EMPTY;
         EXPECT_FALSE(tactics::edgeCutTest(*g, BLACK, WHITE, mapAt(2, 5, k))) << "orientation " << k;
     }
+}
+
+TEST(EdgeCutTest, SecondLineCutShapesInEveryOrientation) {
+    // White's stone at 2,5 on the second line; black's stones round it, and the point
+    // where white would cut has fewer than two liberties for white.
+    struct Case {
+        const char* name;
+        const char* picture;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"first-line stones on both sides of the point below", R"(
+            . . . X . X . . .
+            . . X O O O X . .
+            . . . X X X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", true},
+        {"the cut below gets two liberties", R"(
+            . . . X . X . . .
+            . . . O O O . . .
+            . . . X X X . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", false},
+        {"beside and capping from the third line", R"(
+            . . X O . X . . .
+            . . X O O X . . .
+            . . . X X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", true},
+        {"capped, with room behind", R"(
+            . . . O . X . . .
+            . . X O O X . . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", false},
+        {"one-point gap on the second line", R"(
+            . . . X . . . . .
+            . . X . O X . . .
+            . . . X X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", true},
+        {"one-point gap open to the first line", R"(
+            . . . . . . . . .
+            . . X . O X . . .
+            . . . X X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", false},
+    };
+    for (const Case& c : cases)
+        for (int k = 0; k < 8; ++k) {
+            auto g = setUp(c.picture, k);
+            EXPECT_EQ(tactics::edgeCutTest(*g, BLACK, WHITE, mapAt(2, 5, k)), c.holds) << c.name << ", orientation " << k;
+        }
+    // The same first shape against a settled black group is no weakness.
+    auto g = setUp(cases[0].picture, 0);
+    for (Point p = 132; p <= 308; ++p)
+        if (g->board[p] == BLACK) g->stringGroupDigit[g->stringId[p]] = 3;
+    EXPECT_FALSE(tactics::edgeCutTest(*g, BLACK, WHITE, mapAt(2, 5, 0)));
 }
 
 TEST(MiddlePointAttack, PlacementBetweenTwoLibertiesOnEachSide) {

@@ -1,10 +1,12 @@
 // Named tests of the two-liberty attack: the shapes in which an atari gains nothing or
 // the attacker's own stones are too weak, and the bonus and guard points of an atari.
 
+#include <array>
 #include <utility>
 
 #include "engine/analysis/frames.h"
 #include "engine/tactics/reading.h"
+#include "engine/tactics/shape_cells.h"
 #include "engine/tactics/string_checks.h"
 #include "engine/tactics/string_walk.h"
 #include "engine/tactics/trial_board.h"
@@ -270,16 +272,43 @@ bool otherTwoLibertyNeighbour(const GameState& g, int a, Point x, int s) {
     return anyNeighbour(x, [&](Point n) { return g.board[n] == a && g.stringId[n] != s && g.stringLiberties[n] == 2; });
 }
 
+namespace {
+
+// A cutting shape on the second line around o's stone p, with f pointing to the edge:
+// c stones on the listed cells (the first one's group weak) and the cutting point.
+struct EdgeCut {
+    std::array<std::pair<int, int>, 2> stones;
+    std::pair<int, int> cut;
+};
+
+constexpr EdgeCut kEdgeCuts[] = {
+    {{{{0, 1}, {0, -1}}}, {1, 0}},   // between c's stones on the second line, cut below p
+    {{{{0, 1}, {1, -1}}}, {1, 0}},   // beside p and on the first line under its far side
+    {{{{1, 1}, {1, -1}}}, {1, 0}},   // c's first-line stones on both sides of the point below p
+    {{{{0, 1}, {-1, 0}}}, {1, 0}},   // beside p and capping it from the third line
+    {{{{0, 1}, {0, -2}}}, {0, -1}},  // a one-point gap on the second line next to p
+};
+
+// c holds the shape's stones round p, its first stone's group is weak, and o's stone
+// on the empty cutting point would have fewer than two liberties.
+bool edgeCutHolds(const shape::View& v, const EdgeCut& cut) {
+    for (const auto& [f, r] : cut.stones)
+        if (!v.oppAt(f, r)) return false;
+    const auto& [f0, r0] = cut.stones[0];
+    if (v.g.stringGroupDigit[v.id(f0, r0)] >= 3) return false;
+    const auto& [fc, rc] = cut.cut;
+    return v.empty(fc, rc) && v.after(v.own, fc, rc) < 2;
+}
+
+}  // namespace
+
 bool edgeCutTest(GameState& g, int c, int o, Point p) {
-    if (g.board[p] != o) return false;
+    if (g.board[p] != o || c != (o ^ 4)) return false;
     for (const analysis::EdgeFrame& fr : analysis::kEightFrames) {
-        if (analysis::lineToward(g, p, fr.f) != 2) continue;
-        // c stones on the second line on both sides of p, or beside p and under the far side.
-        const Point right = fr.at(p, 0, 1), left = fr.at(p, 0, -1), underLeft = fr.at(p, 1, -1);
-        const Point cut = fr.at(p, 1, 0);
-        if (g.board[right] != c || g.stringGroupDigit[g.stringId[right]] >= 3) continue;
-        if (g.board[left] != c && g.board[underLeft] != c) continue;
-        if (g.board[cut] == EMPTY && libertiesAfterPlay(g, o, cut) < 2) return true;
+        const shape::View v(g, p, fr);
+        if (v.lineForward() != 2) continue;
+        for (const EdgeCut& cut : kEdgeCuts)
+            if (edgeCutHolds(v, cut)) return true;
     }
     return false;
 }

@@ -1,11 +1,8 @@
-// Fixed-offset defensive shapes for strings short of liberties, tested in all eight
-// orientations: the extension that links diagonally to a strong friend, the outside
-// atari that makes the attacker's extension self-atari, the middle point of three
-// liberties in a row, and the middle of a straight three on the edge.
+// Fixed-offset shapes of three liberties in a row: the placement at the middle point,
+// its defence, and the middle of a straight three on the edge.
 
 #include <algorithm>
 
-#include "engine/analysis/frames.h"
 #include "engine/tactics/reading.h"
 #include "engine/tactics/string_checks.h"
 #include "engine/tactics/string_walk.h"
@@ -15,30 +12,8 @@ namespace tactics {
 
 using namespace rules;
 using namespace walk;
-using analysis::EdgeFrame;
-using analysis::kEightFrames;
 
 namespace {
-
-// x extends the string forward and leaves a diagonal link to a strong b string ahead.
-bool diagonalLinkAhead(const GameState& g, int b, int s, Point x, const EdgeFrame& fr) {
-    if (stringOf(g, fr.at(x, -1, 0)) != s) return false;
-    const Point friendStone = fr.at(x, 1, 1);
-    return g.board[friendStone] == b && g.stringId[friendStone] != s && g.stringLiberties[friendStone] > 2 &&
-           g.board[fr.at(x, 1, 0)] == EMPTY && g.board[fr.at(x, 0, 1)] == EMPTY;
-}
-
-// The a stone beside x has two liberties: the atari from its other side z, after which
-// a's extension at x is self-atari. Answers z or 0.
-Point outsideAtari(GameState& g, int a, int b, Point x, const EdgeFrame& fr) {
-    const Point n = fr.at(x, 0, 1);
-    if (g.board[n] != a || g.stringLiberties[n] != 2) return 0;
-    const int t = g.stringId[n];
-    const Point z = g.twoLibertyFirst[t] == x ? g.twoLibertySecond[t] : g.twoLibertyFirst[t];
-    if (g.twoLibertyFirst[t] != x && g.twoLibertySecond[t] != x) return 0;
-    if (!isFree(g, z) || libertiesAfterPlay(g, b, z) < 2) return 0;
-    return tryAfterReply(g, a, b, z, x) ? z : 0;
-}
 
 // The middle of three liberties lying in one line (step `along`), or 0.
 Point middleOf(Point P, Point Q, Point R, int along) {
@@ -82,17 +57,6 @@ Point straightThreeMiddle(const GameState& g, int b, Point P, Point Q, Point R, 
 }
 
 }  // namespace
-
-Point defenceShapePoint(GameState& g, int a, int b, Point stone, Point x) {
-    const int s = g.stringId[stone];
-    for (const EdgeFrame& fr : kEightFrames)
-        if (diagonalLinkAhead(g, b, s, x, fr)) return x;
-    for (const EdgeFrame& fr : kEightFrames) {
-        const Point z = outsideAtari(g, a, b, x, fr);
-        if (z > 0) return z;
-    }
-    return 0;
-}
 
 Point middlePointAttack(GameState& g, int a, int b, Point P, Point Q, Point R) {
     const int step = lineStep(g, P, Q, R);
