@@ -2,6 +2,9 @@
 """Finds the passes of gomaru in game records (bench/gtp/strength.py's SGF folder) made
 while one of its strings was in atari and could have been saved: by extending at its
 liberty to two or more liberties, or by capturing a neighbouring string in atari.
+Such a pass costs something only when the other side's capture would stand: a capture
+that leaves the capturing stones in atari is taken back, so those passes are counted
+apart ("capture stands" in the summary and a note on each line).
 
     python3 bench/analysis/pass_check.py strength-sgf/*.sgf
 
@@ -43,12 +46,19 @@ def savable_strings_in_atari(board, colour):
                 if board.cells.get(n) == 3 - colour and len(board.group(n)[1]) == 1:
                     saved = True
         if saved:
-            found.append(sorted(stones))
+            found.append((sorted(stones), capture_stands(board, colour, liberty)))
     return found
 
 
+def capture_stands(board, colour, liberty):
+    """True when the other side, taking the string at its liberty, keeps two or more
+    liberties (its capture cannot be taken back at once)."""
+    after = board._after(3 - colour, liberty)
+    return after is not None and len(board.group(liberty, after[0])[1]) >= 2
+
+
 def main():
-    bad = passes = 0
+    bad = passes = standing = 0
     for path in sys.argv[1:]:
         text = open(path).read()
         ours = 1 if "PB[gomaru" in text else 2
@@ -59,10 +69,14 @@ def main():
                 strings = savable_strings_in_atari(board, ours)
                 if strings:
                     bad += 1
-                    print("%s move %d: pass with %s" % (os.path.basename(path), number,
-                          "; ".join(" ".join(vertex_of(s) for s in st) for st in strings)))
+                    stands = any(st for _, st in strings)
+                    standing += 1 if stands else 0
+                    print("%s move %d: pass with %s%s" % (os.path.basename(path), number,
+                          "; ".join(" ".join(vertex_of(s) for s in st) for st, _ in strings),
+                          "" if stands else " (the capture would be taken back)"))
             board.play(colour, p)
-    print("gomaru passes: %d, with a savable string in atari: %d" % (passes, bad))
+    print("gomaru passes: %d, with a savable string in atari: %d, of which the capture stands: %d" %
+          (passes, bad, standing))
 
 
 if __name__ == "__main__":

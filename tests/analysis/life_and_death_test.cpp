@@ -9,6 +9,7 @@
 
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/edge_shapes.h"
+#include "engine/analysis/races.h"
 #include "engine/analysis/knowledge.h"
 #include "engine/analysis/string_tables.h"
 #include "engine/analysis/wall_front.h"
@@ -178,6 +179,83 @@ TEST(LifeAndDeath, CapturingRaceByLibertiesAndSharedLiberties) {
         EXPECT_TRUE(analysis::raceComparison(g, WHITE, at(3, 2), g.stringLiberties[at(3, 2)]));
         EXPECT_EQ(pos.status(at(3, 6)) == 5, c.whiteLives);
         EXPECT_EQ(analysis::racePartner(g)[v] == w && analysis::racePartner(g)[w] == v, c.paired);
+    }
+}
+
+TEST(LifeAndDeath, TwoLibertyRacesArePairedWhenEven) {
+    // Black's two stones on the third row against white's two on the fourth, both
+    // closed in without eyes and with two liberties each: whoever moves first wins.
+    struct Case {
+        const char* name;
+        const char* board;
+        int whiteCode;  // the code of white's string
+        bool paired;
+        bool whiteWins;  // white's group gets the race code 5
+    };
+    const Case cases[] = {
+        {"two liberties each, none shared: an even race", R"(
+            . . . . . . . . .
+            . . O O . . . . .
+            . . X X . . . . .
+            . . O O . . . . .
+            . . X X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2040, true, false},
+        {"white has a third liberty: no even race", R"(
+            . . . . . . . . .
+            . . O O . . . . .
+            . . X X . . . . .
+            . . O O . . . . .
+            . . . X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2040, false, false},
+        {"white's group lives: no race", R"(
+            . . . . . . . . .
+            . . O O . . . . .
+            . . X X . . . . .
+            . . O O . . . . .
+            . . X X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 1546, false, false},
+        {"both liberties shared, neither has an eye: seki, left to the seki step", R"(
+            . . . . . . . . .
+            . . O O . . . . .
+            . O X X . . . . .
+            . . . O O X . . .
+            . . . X X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2040, false, false},
+        {"both liberties shared and white has an eye: white wins", R"(
+            . . . . . . . . .
+            . . O O . . . . .
+            . O X X . . . . .
+            . . . O O X . . .
+            . . . X X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2042, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        pos.code(at(3, 3), 2030).code(at(4, 4), c.whiteCode);
+        GameState& g = *pos.g;
+        ASSERT_EQ(g.stringLiberties[at(3, 3)], 2);
+        const int v = g.stringId[at(3, 3)], w = g.stringId[at(4, 4)];
+        analysis::twoLibertyRaces(g);
+        EXPECT_EQ(analysis::racePartner(g)[v] == w && analysis::racePartner(g)[w] == v, c.paired);
+        EXPECT_EQ(analysis::racePartner(g)[v] != 0, c.paired);  // never paired with another
+        EXPECT_EQ(pos.status(at(4, 4)) == 5, c.whiteWins);
+        EXPECT_EQ(pos.status(at(3, 3)), 2030);  // black's code is left as it was
     }
 }
 
@@ -547,7 +625,64 @@ TEST(LifeAndDeath, EyePointsOfTheSurroundings) {
         SCOPED_TRACE(c.name);
         Coded pos(c.board);
         for (Point b : {at(1, 4), at(2, 5), at(1, 6)}) pos.code(b, 1510);
-        analysis::lifeFromSurroundings(*pos.g);
+        analysis::onePointEyeLife(*pos.g);
         EXPECT_EQ(analysis::lifeDigit(pos.status(at(2, 5))), c.gain);
+    }
+}
+
+TEST(LifeAndDeath, LikelyEyePointsOfASingleStone) {
+    // A lone second-line stone counts the points in front of it as likely eye points
+    // while it stands in open board; the same stone shut in inside the other side's
+    // corner has no eye space of its own and stays dead.
+    struct Case {
+        const char* name;
+        const char* board;
+        Point stone;
+        bool eyePoints;  // the points in front are marked 22 and the stone gains life
+    };
+    const Case cases[] = {
+        {"lone stone on the lower side of an open board", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . O . .
+            . . . . . . . . .
+            . . . . X . . . .
+            . . . . . . . . .)", at(8, 5), true},
+        {"lone invader on 2-2 shut in inside the other side's corner", R"(
+            . . . O . . . . .
+            . X . O . . . . .
+            . . . O . . . . .
+            O O O O . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 2), false},
+        {"lone invader on the second line inside the other side's box", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . O O O O O . .
+            . . O . . . O . .
+            . . O . X . O . .
+            . . O . . . O . .)", at(8, 5), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = analysed(c.board);
+        const Point front = c.stone == at(2, 2) ? at(1, 2) : at(9, 5);
+        EXPECT_EQ(g->keyPointMark[front] == 22, c.eyePoints);
+        if (c.eyePoints) {
+            EXPECT_GE(digitAt(*g, c.stone), 2);  // the front and side points count, at most two
+        } else {
+            EXPECT_LT(digitAt(*g, c.stone), 3);  // no more than the eye space it stands in gives
+            estimateArea(*g);
+            EXPECT_LT(g->pointStatus[c.stone], kDeadBelow);
+        }
     }
 }
