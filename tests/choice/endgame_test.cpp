@@ -19,16 +19,16 @@ TEST(EndgameRescue, StringInAtariIsSavedBeforeThePass) {
         Point answer;  // 0: nothing saves it
     };
     const Case cases[] = {
-        {"taking the white stone that holds it in atari", R"(
-            . X O . . . . . .
-            X O X . . . . . .
+        {"taking the white stone beside it that is in atari too", R"(
+            . . . . . . . . .
+            . . . O . . . . .
+            . . O X O X . . .
+            . . . . X . . . .
             . . . . . . . . .
             . . . . . . . . .
             . . . . . . . . .
             . . . . . . . . .
-            . . . . . . . . .
-            . . . . . . . . .
-            . . . . . . . . .)", at(3, 2)},
+            . . . . . . . . .)", at(2, 5)},
         {"mutual atari: the shared liberty takes the white stone", R"(
             . . . . . . . . .
             . . . . . . . . .

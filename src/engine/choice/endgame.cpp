@@ -262,14 +262,13 @@ Point rescueBeforePass(GameState& g, int o, int m) {
     Point found = 0;
     anyString(g, [&](Point first, int s) {
         if (g.board[first] != m || g.stringLiberties[first] != 1) return false;
-        found = captureBeside(g, o, s);
-        if (found != 0) return true;
         const Point L = g.atariLiberty[s];
-        if (L <= 0 || !legalPoint(g, L)) return false;
+        if (L <= 0 || g.board[L] != EMPTY) return false;
         // A capture that leaves the capturing stones in atari themselves is taken back
         // (or costs the other side more): the string needs no move now.
         if (libertiesAfterCapture(g, o, m, L) <= 1) return false;
-        if (tryPlay(g, m, L) >= 2 && safe(g, o, m, L)) found = L;
+        found = captureBeside(g, o, s);
+        if (found == 0 && legalPoint(g, L) && tryPlay(g, m, L) >= 2 && safe(g, o, m, L)) found = L;
         return found != 0;
     });
     return found;
