@@ -259,6 +259,26 @@ TEST(LifeAndDeath, TwoLibertyRacesArePairedWhenEven) {
     }
 }
 
+TEST(LifeAndDeath, TheAnalysisPairsAnEvenRaceOnTheEdge) {
+    // Black's three stones and white's three stand side by side from the upper edge,
+    // each shut in by the other colour's wall with two liberties of its own and none
+    // shared: the pass pairs them; the strong walls around are paired with nothing.
+    auto g = analysed(R"(
+        O . X O . X . . .
+        . O X O X . . . .
+        . O X O X . . . .
+        . O . . X . . . .
+        . O O X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)");
+    const int black = g->stringId[at(1, 3)], white = g->stringId[at(1, 4)];
+    EXPECT_EQ(analysis::racePartner(*g)[black], white);
+    EXPECT_EQ(analysis::racePartner(*g)[white], black);
+    for (Point wall : {at(2, 2), at(2, 5), at(5, 3)}) EXPECT_EQ(analysis::racePartner(*g)[g->stringId[wall]], 0) << wall;
+}
+
 TEST(LifeAndDeath, KoStoneOfAWeakGroupGivesTheGroupAroundItLife) {
     // White's stone in atari is a ko stone; black takes it at the marked liberty.
     struct Case {
