@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/dead_stones.h"
 #include "engine/analysis/edge_shapes.h"
 #include "engine/analysis/races.h"
 #include "engine/analysis/knowledge.h"
@@ -704,5 +707,65 @@ TEST(LifeAndDeath, LikelyEyePointsOfASingleStone) {
             estimateArea(*g);
             EXPECT_LT(g->pointStatus[c.stone], kDeadBelow);
         }
+    }
+}
+
+TEST(LifeAndDeath, StonesLinkedToDeadStonesAreDeadWithThem) {
+    // Finished games: the review calls most of a group dead but left one small string
+    // linked to it alive. The judgement now agrees with GNU Go's dead list (level 10),
+    // given in the comments as GTP vertices.
+    struct Case {
+        const char* name;
+        const char* board;
+        std::vector<Point> dead;
+    };
+    const Case cases[] = {
+        {"a linked stone on the first line beside dead stones in the corner", R"(
+            O O . O X X . . O
+            O . . O X O X . .
+            O . . O X . . . O
+            X O . O X X . . .
+            X O O O X . . . .
+            X X O O O X . X .
+            . X X O X X . . .
+            . . . X . . . . .
+            . . X O . X . . .)",
+         {at(1, 9), at(2, 6), at(3, 9), at(9, 4)}},  // A1 B4 C1 J6
+        {"a stone linked to dead stones on the right side, in the corner", R"(
+            . . X O X . X . .
+            . X X O O . . O .
+            X . X X O O O . O
+            O X X O O . O O X
+            O O O O . O X X X
+            X X X O O O X . .
+            X . . X X X X . .
+            . . . X O . . . .
+            . . . . . . O . O)",
+         {at(1, 7), at(1, 5), at(8, 5), at(9, 9), at(9, 7)}},  // A3 A5 H5 J1 J3
+        {"a corner stone linked to a dead stone on the second line", R"(
+            . . O X X O . . X
+            . . O X . X . . .
+            X O O X . . . X .
+            O O X X X O . . .
+            . . O O X X X . X
+            . . . O O X . X O
+            . O . O X X X O O
+            . X O . O X O . O
+            X . . . . O O . O)",
+         {at(1, 6), at(3, 1), at(4, 6), at(8, 2), at(9, 1)}},  // A4 C9 D4 H8 J9
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = fixture::newGame();
+        if (const char* runDir = std::getenv("GOMARU_RUN_DIR")) analysis::loadEyeKnowledge(*g, std::string(runDir) + "/");
+        fixture::setupBoard(*g, c.board);
+        auto j = std::make_unique<analysis::PositionJudgement>();
+        analysis::judgePosition(*g, *j);
+        std::vector<Point> dead;
+        for (Point p = 132; p <= 308; ++p)
+            if (j->status[p] == analysis::StoneStatus::Dead) dead.push_back(p);
+        std::vector<Point> expected = c.dead;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(dead, expected);
     }
 }
