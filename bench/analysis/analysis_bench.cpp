@@ -1,9 +1,11 @@
 // How many analysis passes per second the engine gets on a few mid-game positions.
 // The pass runs at every look-ahead node, so it is measured with the eye knowledge
 // loaded (as in a game) and reported per position, with the spread of five rounds.
+// Time is the process's processor time, so that a machine shared with other work
+// still gives the cost of the pass itself.
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -64,14 +66,13 @@ const Position kPositions[] = {
 };
 
 double runsPerSecond(rules::GameState& g, double seconds) {
-    using clock = std::chrono::steady_clock;
-    const auto start = clock::now();
+    const std::clock_t start = std::clock();
     long runs = 0;
     double elapsed = 0;
     do {
         for (int i = 0; i < 50; ++i) analysis::analysePosition(g);
         runs += 50;
-        elapsed = std::chrono::duration<double>(clock::now() - start).count();
+        elapsed = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     } while (elapsed < seconds);
     return runs / elapsed;
 }
@@ -81,7 +82,7 @@ double runsPerSecond(rules::GameState& g, double seconds) {
 int main(int argc, char** argv) {
     const double seconds = argc > 1 ? std::atof(argv[1]) : 0.4;
     auto g = fixture::newGame();
-    std::printf("analysis pass, %.1f s per round, 5 rounds per position\n", seconds);
+    std::printf("analysis pass, %.1f s of processor time per round, 5 rounds per position\n", seconds);
     for (const Position& p : kPositions) {
         fixture::setupBoard(*g, p.picture);
         analysis::loadEyeKnowledge(*g, std::string(GOMARU_RUN_DIR) + "/");

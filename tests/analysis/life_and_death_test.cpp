@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/dead_stones.h"
 #include "engine/analysis/edge_shapes.h"
+#include "engine/analysis/races.h"
 #include "engine/analysis/knowledge.h"
 #include "engine/analysis/string_tables.h"
 #include "engine/analysis/wall_front.h"
@@ -179,6 +183,103 @@ TEST(LifeAndDeath, CapturingRaceByLibertiesAndSharedLiberties) {
         EXPECT_EQ(pos.status(at(3, 6)) == 5, c.whiteLives);
         EXPECT_EQ(analysis::racePartner(g)[v] == w && analysis::racePartner(g)[w] == v, c.paired);
     }
+}
+
+TEST(LifeAndDeath, TwoLibertyRacesArePairedWhenEven) {
+    // Black's two stones on the third row against white's two on the fourth, both
+    // closed in without eyes and with two liberties each: whoever moves first wins.
+    struct Case {
+        const char* name;
+        const char* board;
+        int whiteCode;  // the code of white's string
+        bool paired;
+        bool whiteWins;  // white's group gets the race code 5
+    };
+    const Case cases[] = {
+        {"two liberties each, none shared: an even race", R"(
+            . . . . . . . . .
+            . . O O . . . . .
+            . . X X . . . . .
+            . . O O . . . . .
+            . . X X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2040, true, false},
+        {"white has a third liberty: no even race", R"(
+            . . . . . . . . .
+            . . O O . . . . .
+            . . X X . . . . .
+            . . O O . . . . .
+            . . . X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2040, false, false},
+        {"white's group lives: no race", R"(
+            . . . . . . . . .
+            . . O O . . . . .
+            . . X X . . . . .
+            . . O O . . . . .
+            . . X X . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 1546, false, false},
+        {"both liberties shared, neither has an eye: seki, left to the seki step", R"(
+            . . . . . . . . .
+            . . O O . . . . .
+            . O X X . . . . .
+            . . . O O X . . .
+            . . . X X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2040, false, false},
+        {"both liberties shared and white has an eye: white wins", R"(
+            . . . . . . . . .
+            . . O O . . . . .
+            . O X X . . . . .
+            . . . O O X . . .
+            . . . X X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2042, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        pos.code(at(3, 3), 2030).code(at(4, 4), c.whiteCode);
+        GameState& g = *pos.g;
+        ASSERT_EQ(g.stringLiberties[at(3, 3)], 2);
+        const int v = g.stringId[at(3, 3)], w = g.stringId[at(4, 4)];
+        analysis::twoLibertyRaces(g);
+        EXPECT_EQ(analysis::racePartner(g)[v] == w && analysis::racePartner(g)[w] == v, c.paired);
+        EXPECT_EQ(analysis::racePartner(g)[v] != 0, c.paired);  // never paired with another
+        EXPECT_EQ(pos.status(at(4, 4)) == 5, c.whiteWins);
+        EXPECT_EQ(pos.status(at(3, 3)), 2030);  // black's code is left as it was
+    }
+}
+
+TEST(LifeAndDeath, TheAnalysisPairsAnEvenRaceOnTheEdge) {
+    // Black's three stones and white's three stand side by side from the upper edge,
+    // each shut in by the other colour's wall with two liberties of its own and none
+    // shared: the pass pairs them; the strong walls around are paired with nothing.
+    auto g = analysed(R"(
+        O . X O . X . . .
+        . O X O X . . . .
+        . O X O X . . . .
+        . O . . X . . . .
+        . O O X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)");
+    const int black = g->stringId[at(1, 3)], white = g->stringId[at(1, 4)];
+    EXPECT_EQ(analysis::racePartner(*g)[black], white);
+    EXPECT_EQ(analysis::racePartner(*g)[white], black);
+    for (Point wall : {at(2, 2), at(2, 5), at(5, 3)}) EXPECT_EQ(analysis::racePartner(*g)[g->stringId[wall]], 0) << wall;
 }
 
 TEST(LifeAndDeath, KoStoneOfAWeakGroupGivesTheGroupAroundItLife) {
@@ -547,7 +648,124 @@ TEST(LifeAndDeath, EyePointsOfTheSurroundings) {
         SCOPED_TRACE(c.name);
         Coded pos(c.board);
         for (Point b : {at(1, 4), at(2, 5), at(1, 6)}) pos.code(b, 1510);
-        analysis::lifeFromSurroundings(*pos.g);
+        analysis::onePointEyeLife(*pos.g);
         EXPECT_EQ(analysis::lifeDigit(pos.status(at(2, 5))), c.gain);
+    }
+}
+
+TEST(LifeAndDeath, LikelyEyePointsOfASingleStone) {
+    // A lone second-line stone counts the points in front of it as likely eye points
+    // while it stands in open board; the same stone shut in inside the other side's
+    // corner has no eye space of its own and stays dead.
+    struct Case {
+        const char* name;
+        const char* board;
+        Point stone;
+        bool eyePoints;  // the points in front are marked 22 and the stone gains life
+    };
+    const Case cases[] = {
+        {"lone stone on the lower side of an open board", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . O . .
+            . . . . . . . . .
+            . . . . X . . . .
+            . . . . . . . . .)", at(8, 5), true},
+        {"lone invader on 2-2 shut in inside the other side's corner", R"(
+            . . . O . . . . .
+            . X . O . . . . .
+            . . . O . . . . .
+            O O O O . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 2), false},
+        {"lone invader on the second line inside the other side's box", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . O O O O O . .
+            . . O . . . O . .
+            . . O . X . O . .
+            . . O . . . O . .)", at(8, 5), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = analysed(c.board);
+        const Point front = c.stone == at(2, 2) ? at(1, 2) : at(9, 5);
+        EXPECT_EQ(g->keyPointMark[front] == 22, c.eyePoints);
+        if (c.eyePoints) {
+            EXPECT_GE(digitAt(*g, c.stone), 2);  // the front and side points count, at most two
+        } else {
+            EXPECT_LT(digitAt(*g, c.stone), 3);  // no more than the eye space it stands in gives
+            estimateArea(*g);
+            EXPECT_LT(g->pointStatus[c.stone], kDeadBelow);
+        }
+    }
+}
+
+TEST(LifeAndDeath, StonesLinkedToDeadStonesAreDeadWithThem) {
+    // Finished games: the review calls most of a group dead but left one small string
+    // linked to it alive. The judgement now agrees with GNU Go's dead list (level 10),
+    // given in the comments as GTP vertices.
+    struct Case {
+        const char* name;
+        const char* board;
+        std::vector<Point> dead;
+    };
+    const Case cases[] = {
+        {"a linked stone on the first line beside dead stones in the corner", R"(
+            O O . O X X . . O
+            O . . O X O X . .
+            O . . O X . . . O
+            X O . O X X . . .
+            X O O O X . . . .
+            X X O O O X . X .
+            . X X O X X . . .
+            . . . X . . . . .
+            . . X O . X . . .)",
+         {at(1, 9), at(2, 6), at(3, 9), at(9, 4)}},  // A1 B4 C1 J6
+        {"a stone linked to dead stones on the right side, in the corner", R"(
+            . . X O X . X . .
+            . X X O O . . O .
+            X . X X O O O . O
+            O X X O O . O O X
+            O O O O . O X X X
+            X X X O O O X . .
+            X . . X X X X . .
+            . . . X O . . . .
+            . . . . . . O . O)",
+         {at(1, 7), at(1, 5), at(8, 5), at(9, 9), at(9, 7)}},  // A3 A5 H5 J1 J3
+        {"a corner stone linked to a dead stone on the second line", R"(
+            . . O X X O . . X
+            . . O X . X . . .
+            X O O X . . . X .
+            O O X X X O . . .
+            . . O O X X X . X
+            . . . O O X . X O
+            . O . O X X X O O
+            . X O . O X O . O
+            X . . . . O O . O)",
+         {at(1, 6), at(3, 1), at(4, 6), at(8, 2), at(9, 1)}},  // A4 C9 D4 H8 J9
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = fixture::newGame();
+        if (const char* runDir = std::getenv("GOMARU_RUN_DIR")) analysis::loadEyeKnowledge(*g, std::string(runDir) + "/");
+        fixture::setupBoard(*g, c.board);
+        auto j = std::make_unique<analysis::PositionJudgement>();
+        analysis::judgePosition(*g, *j);
+        std::vector<Point> dead;
+        for (Point p = 132; p <= 308; ++p)
+            if (j->status[p] == analysis::StoneStatus::Dead) dead.push_back(p);
+        std::vector<Point> expected = c.dead;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(dead, expected);
     }
 }

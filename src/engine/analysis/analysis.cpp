@@ -198,6 +198,7 @@ void analysePosition(GameState& g) {
     eyeSpaces(g);                 // 8
     vitalPointsOfDigitThree(g);   // 9
     recordGroupCodes(g);          // 10
+    twoLibertyRaces(g);           // 11
     restoreExaminedRegions(g);    // 12
     lifeFromSurroundings(g);      // 13
     clearScratch(g.engineMark);   // 14

@@ -30,17 +30,36 @@ void markSekiGroups(const GameState& g, PositionJudgement& out) {
     }
 }
 
+// A small string (one or two stones) the review left alive while other stones of its
+// analysis group were judged dead is dead with them: it was linked to them, and a
+// loose link stone cannot live where the stones it links to die.
+void followDeadGroups(const GameState& g, const int groupCode[], PositionJudgement& out) {
+    for (Point p = 132; p <= 308; ++p) {
+        if (!isStone(g.board[p]) || out.status[p] != StoneStatus::Alive) continue;
+        if (g.stringSize[g.stringId[p]] > 2 || groupCode[p] <= 0) continue;
+        for (Point q = 132; q <= 308; ++q) {
+            if (q == p || out.status[q] != StoneStatus::Dead || groupCode[q] != groupCode[p]) continue;
+            out.status[p] = StoneStatus::Dead;
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 void judgePosition(GameState& g, PositionJudgement& out) {
     for (auto& s : out.status) s = StoneStatus::None;
     analysePosition(g);
     markSekiGroups(g, out);
+    int groupCode[rules::kGridCells] = {};
+    for (Point p = 132; p <= 308; ++p)
+        if (isStone(g.board[p])) groupCode[p] = g.pointStatus[p];
     rules::estimateArea(g);
     for (Point p = 132; p <= 308; ++p) {
         if (!isStone(g.board[p]) || out.status[p] == StoneStatus::Seki) continue;
         out.status[p] = g.pointStatus[p] < kDeadBelow ? StoneStatus::Dead : StoneStatus::Alive;
     }
+    followDeadGroups(g, groupCode, out);
 }
 
 int countWithoutDeadStones(GameState& g, const PositionJudgement& j) {

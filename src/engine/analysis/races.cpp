@@ -1,6 +1,9 @@
 #include "engine/analysis/races.h"
 
+#include <algorithm>
+
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/small_group_rules.h"
 #include "rules/count_walk.h"
 #include "rules/strings.h"
 
@@ -134,7 +137,48 @@ void settleSeki(GameState& g, int a, int b) {
     }
 }
 
+// Stones of string id (colour c) touch a stone of string other.
+bool stringsTouch(const GameState& g, int id, int c, int other) {
+    for (Point x = 132; x <= 308; ++x) {
+        if (g.board[x] != c || g.stringId[x] != id) continue;
+        for (int d : kOrthogonal)
+            if (isStone(g.board[x + d]) && g.stringId[x + d] == other) return true;
+    }
+    return false;
+}
+
+// An eyeless two-liberty string of an unsettled group.
+bool eyelessTwoLiberties(const GameState& g, Point s) {
+    const int id = g.stringId[s], code = g.pointStatus[s];
+    return g.stringLiberties[s] == 2 && isUnsettled(code) && lifeDigit(code) == 0 && g.eyeShapeMark[id] == 0;
+}
+
+// The first string (walk order) of colour o touching string id that is eyeless with two
+// liberties, not yet examined, and does not share both liberties with it; 0 if none.
+Point evenRaceOpponent(const GameState& g, int id, int c, int o) {
+    Point found = 0;
+    rules::forEachString(g, [&](Point w, int wid) {
+        if (found != 0 || g.board[w] != o || g.smallGroupDone[wid] != 0 || !eyelessTwoLiberties(g, w)) return;
+        if (stringsTouch(g, id, c, wid) && sharedLiberties(g, id, wid) < 2) found = w;
+    });
+    return found;
+}
+
 }  // namespace
+
+void twoLibertyRaces(GameState& g) {
+    std::fill(g.smallGroupDone.begin(), g.smallGroupDone.end(), 0);
+    rules::forEachString(g, [&](Point s, int id) {
+        const int code = g.pointStatus[s], c = g.board[s], o = rules::opponent(c);
+        if (g.stringLiberties[s] != 2 || !isUnsettled(code) || g.eyeShapeMark[id] != 0 || g.smallGroupDone[id] != 0)
+            return;
+        if (lifeDigit(code) != 0) return;  // a one-eyed string is met as the other side of a race
+        if (g.stringSize[id] > 1 && raceComparison(g, o, s, 2)) return;
+        const Point w = evenRaceOpponent(g, id, c, o);
+        if (w == 0) return;
+        pairInRace(g, id, g.stringId[w]);
+    });
+}
 
 void semeaiStep(GameState& g) {
     rules::forEachString(g, [&](Point s, int id) {

@@ -7,6 +7,13 @@
 
 namespace analysis {
 
+// Two-liberty strings of unsettled groups with no eye or one (digit 0 or 2), before
+// the life from the surroundings: an eyeless string is compared with a one-eyed
+// string near it (the small-group race comparison); two eyeless two-liberty strings
+// side by side that do not share both liberties are an even race, whoever moves first
+// wins, and each is paired with the other in racePartner. Clears smallGroupDone first.
+void twoLibertyRaces(rules::GameState& g);
+
 // Two-liberty strings of unsettled groups held in a race by the unsettled group around
 // them: when the race test holds, both groups get code 5, their stones mark 50, their
 // outside liberties code 3000 and the liberties inside small eyes mark 60.

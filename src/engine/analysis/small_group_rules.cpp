@@ -225,6 +225,26 @@ bool loneAtariStoneLife(GameState& g, int a, int b, Point stone) {
     return true;
 }
 
+void pairInRace(GameState& g, int a, int b) {
+    g.smallGroupDone[a] = g.smallGroupDone[b] = 1;
+    racePartner(g)[a] = b;
+    racePartner(g)[b] = a;
+}
+
+int sharedLiberties(const GameState& g, int a, int b) {
+    int shared = 0;
+    for (Point p = 132; p <= 308; ++p) {
+        if (g.board[p] != EMPTY) continue;
+        bool byA = false, byB = false;
+        for (int d : kOrthogonal) {
+            byA |= isStone(g.board[p + d]) && g.stringId[p + d] == a;
+            byB |= isStone(g.board[p + d]) && g.stringId[p + d] == b;
+        }
+        shared += byA && byB ? 1 : 0;
+    }
+    return shared;
+}
+
 bool raceComparison(GameState& g, int a, Point v, int L) {
     const int vid = g.stringId[v];
     Point w = 0;
@@ -236,24 +256,12 @@ bool raceComparison(GameState& g, int a, Point v, int L) {
     });
     if (w == 0) return false;
     const int wid = g.stringId[w];
-    int shared = 0;
-    for (Point p = 132; p <= 308; ++p) {
-        if (g.board[p] != EMPTY) continue;
-        bool touchesW = false, touchesV = false;
-        for (int d : kOrthogonal) {
-            touchesW |= isStone(g.board[p + d]) && g.stringId[p + d] == wid;
-            touchesV |= isStone(g.board[p + d]) && g.stringId[p + d] == vid;
-        }
-        shared += touchesW && touchesV ? 1 : 0;
-    }
-    const int k = g.stringLiberties[w] + shared;
+    const int k = g.stringLiberties[w] + sharedLiberties(g, wid, vid);
     if (L < k) {
         recodeGroup(g, g.pointStatus[w], 5);
         g.smallGroupDone[wid] = 1;
     } else if (L == k) {
-        g.smallGroupDone[wid] = g.smallGroupDone[vid] = 1;
-        racePartner(g)[wid] = vid;
-        racePartner(g)[vid] = wid;
+        pairInRace(g, vid, wid);
     }
     return true;
 }

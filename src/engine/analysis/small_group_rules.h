@@ -41,6 +41,13 @@ bool roomAround(GameState& g, Point p);
 // the rule applied.
 bool loneAtariStoneLife(GameState& g, int a, int b, Point stone);
 
+// Strings a and b hold each other in an even race: both are marked examined and
+// each holds the other's id in racePartner.
+void pairInRace(GameState& g, int a, int b);
+
+// The empty points next to both strings a and b.
+int sharedLiberties(const GameState& g, int a, int b);
+
 // Compares string v (L liberties) with the first nearby weak string of colour a not
 // examined yet: v losing gives the other group code 5; an even race pairs them in
 // racePartner. True once such a string was examined.

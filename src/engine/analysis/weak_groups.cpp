@@ -89,6 +89,20 @@ int potentialEyesAround(GameState& g, Point s) {
     return std::min(count, 2);
 }
 
+// A single stone counts its likely eye points only while it is not shut in (its code is
+// no unsettled one) and stands outside the opponent's area: a lone invader inside the
+// other side's corner or framework has no eye space of its own however open the first
+// line in front of it looks.
+bool singleStoneMayMakeEyes(const GameState& g, Point s) {
+    if (isUnsettled(g.pointStatus[s])) return false;
+    const int opp = rules::opponent(g.board[s]);
+    for (int d : kOrthogonal) {
+        const int code = g.pointStatus[s + d];
+        if (g.board[s + d] == EMPTY && (code == provisionalCode(opp) || code == enclosedCode(opp))) return false;
+    }
+    return true;
+}
+
 // Strong stones (settled groups, or digit above 3, and no recapture trap) get their
 // colour in regionMark; `limit` is the code below which a group counts as settled.
 void markStrongStones(GameState& g, int limit) {
@@ -240,16 +254,20 @@ void strengthCorrections(GameState& g) {
 
 }  // namespace
 
-void lifeFromSurroundings(GameState& g) {
+void onePointEyeLife(GameState& g) {
     for (Point p = 22; p <= 418; ++p) {
         if (g.board[p] != EMPTY || g.engineMark[p] != 0 || g.pointStatus[p] >= 3300) continue;
         const Point n = firstLivelyNeighbour(g, p);
         if (n == 0 || lifeDigit(g.pointStatus[n]) > 5) continue;
         if (isOnePointEye(g, p, g.board[n])) raiseLife(g, g.pointStatus[n], 1);
     }
+}
+
+void lifeFromSurroundings(GameState& g) {
+    onePointEyeLife(g);
     rules::forEachStone(g, [&](Point s) {
-        // A single stone makes no eye shape of its own.
-        if (g.stringLiberties[s] < 2 || lifeDigit(g.pointStatus[s]) > 5 || g.groupSize[g.stringId[s]] < 2) return;
+        if (g.stringLiberties[s] < 2 || lifeDigit(g.pointStatus[s]) > 5) return;
+        if (g.groupSize[g.stringId[s]] < 2 && !singleStoneMayMakeEyes(g, s)) return;
         const int value = potentialEyesAround(g, s);
         if (value > 0) raiseLife(g, g.pointStatus[s], value);
     });

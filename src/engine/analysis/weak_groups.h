@@ -12,8 +12,13 @@ using rules::GameState;
 using rules::Point;
 
 // Life from the surroundings: +1 per one-point eye of a group, then for each stone up
-// to +2 for potential eye points in front of it (marked 22 black / 24 white).
+// to +2 for potential eye points in front of it (marked 22 black / 24 white). A single
+// stone counts them only while it is not shut in and stands outside the other side's area.
 void lifeFromSurroundings(GameState& g);
+
+// The first half of lifeFromSurroundings: +1 for every empty point that is a one-point
+// eye of the first neighbouring group with more than one liberty and digit at most 5.
+void onePointEyeLife(GameState& g);
 
 // The escape point of the unsettled group `code` of colour c: the best empty point
 // next to it where an own stone gains liberties into open space; 1 when the group has

@@ -232,6 +232,50 @@ bool widerSafePoint(GameState& g, int o, int m) {
     return false;
 }
 
+// An empty point the mover may play: no ko and no suicide.
+bool legalPoint(const GameState& g, Point x) {
+    return g.board[x] == EMPTY && g.stringId[x] != MARK_KO && g.stringId[x] != MARK_SUICIDE;
+}
+
+// The liberty of the first of the other side's strings in atari next to string s
+// that the mover may take, or 0.
+Point captureBeside(const GameState& g, int o, int s) {
+    Point found = 0;
+    anyStoneOf(g, s, [&](Point q) {
+        for (int d : kNeighbourSteps) {
+            const Point n = q + d;
+            if (g.board[n] != o || g.stringLiberties[n] != 1) continue;
+            const Point L = g.atariLiberty[g.stringId[n]];
+            if (L > 0 && legalPoint(g, L)) {
+                found = L;
+                return true;
+            }
+        }
+        return false;
+    });
+    return found;
+}
+
+}  // namespace
+
+Point rescueBeforePass(GameState& g, int o, int m) {
+    Point found = 0;
+    anyString(g, [&](Point first, int s) {
+        if (g.board[first] != m || g.stringLiberties[first] != 1) return false;
+        const Point L = g.atariLiberty[s];
+        if (L <= 0 || g.board[L] != EMPTY) return false;
+        // A capture that leaves the capturing stones in atari themselves is taken back
+        // (or costs the other side more): the string needs no move now.
+        if (libertiesAfterCapture(g, o, m, L) <= 1) return false;
+        found = captureBeside(g, o, s);
+        if (found == 0 && legalPoint(g, L) && tryPlay(g, m, L) >= 2 && safe(g, o, m, L)) found = L;
+        return found != 0;
+    });
+    return found;
+}
+
+namespace {
+
 // The computer passes; after the human's pass this ends the game.
 void passNow(GameState& g) {
     g.chosenMove = 0;
@@ -394,6 +438,11 @@ void playEndgameFallback(GameState& g, int o, int m) {
     rule = 8;
     if (widerSafePoint(g, o, m)) return;
     rule = 9;
+    const Point rescue = rescueBeforePass(g, o, m);
+    if (rescue > 0) {
+        g.chosenMove = rescue;
+        return;
+    }
     passNow(g);
 }
 

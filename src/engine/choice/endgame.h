@@ -11,9 +11,14 @@ using rules::GameState;
 using rules::Point;
 
 // Always leaves a decision in chosenMove (a point, or 0 for a pass); the stage that
-// chose is in traceRuleNo (1..9).
+// chose is in traceRuleNo (1..9; 9 is the last rescue of a string in atari, or the pass).
 void playEndgameFallback(GameState& g, int o, int m);
 
+// Before passing: a move that saves the first of the mover's strings in atari (string-id
+// order) by taking a neighbouring string in atari, or by extending at its liberty to a
+// string that cannot be captured; 0 if none. A string whose capture would leave the
+// capturing stones in atari is left as it is.
+Point rescueBeforePass(GameState& g, int o, int m);
 // Stage 3: a liberty that saves a two-liberty string inside enclosed area, or 0.
 Point protectTwoLibertyString(GameState& g, int o, int m);
 // Stage 4's escape test for the empty self-atari point y next to the mover's string s:

@@ -1,0 +1,166 @@
+# Life and death at the end of a game: when to save a string in atari before passing.
+# Positions from games of gomaru (strength.py, seed 1); columns A..J (no I), rows 1..9
+# bottom to top. GNU Go at level 10 (reg_genmove) gives the same answers.
+boardsize 9
+komi 5.5
+
+# Black's stone at H5 is in atari and White's capture at G5 would stand: extending there saves it.
+clear_board
+play B A4
+play W F6
+play B G4
+play W J9
+play B C7
+play W F2
+play B C4
+play W A9
+play B F8
+play W D7
+play B B7
+play W H4
+play B B9
+play W A2
+play B C9
+play W D9
+play B C8
+play W G2
+play B D8
+play W G6
+play B B2
+play W A1
+play B E7
+play W H9
+play B D6
+play W C3
+play B H8
+play W F9
+play B A3
+play W J5
+play B J8
+play W E1
+play B G9
+play W H6
+play B G8
+play W B8
+play B F4
+play W H7
+play B C2
+play W B1
+play B D3
+play W F7
+play B E5
+play W A6
+play B B6
+play W F1
+play B A5
+play W A7
+play B F3
+play W G1
+play B H2
+play W B4
+play B H3
+play W E2
+play B G7
+play W J4
+play B G3
+play W J9
+play B B5
+play W C1
+play B D1
+play W A2
+play B E3
+play W E4
+play B H1
+play W E9
+play B F5
+play W J7
+play B C5
+play W B1
+play B H5
+play W D4
+play B A1
+play W J3
+play B E8
+play W J1
+play B C1
+play W D9
+1 genmove B
+#? [G5]
+
+# White's stone on A1 is in atari, but Black's capture at A2 would leave Black's stone in atari
+# inside White's area: nothing needs to be played, and a move there only fills own territory.
+clear_board
+play B B9
+play W J2
+play B A9
+play W D8
+play B A8
+play W E5
+play B D2
+play W B8
+play B B5
+play W C8
+play B G4
+play W A7
+play B D1
+play W B7
+play B H3
+play W H2
+play B G7
+play W C4
+play B F5
+play W B4
+play B G3
+play W G2
+play B H8
+play W F3
+play B E3
+play W F2
+play B J4
+play W F1
+play B G5
+play W E2
+play B C3
+play W H1
+play B H6
+play W C5
+play B A4
+play W A3
+play B A2
+play W A5
+play B H4
+play W B2
+play B D5
+play W D4
+play B J5
+play W B3
+play B D3
+play W D6
+play B A6
+play W B6
+play B F8
+play W E7
+play B C2
+play W F7
+play B H9
+play W E9
+play B F6
+play W E8
+play B C7
+play W C6
+play B C9
+play W F9
+play B J8
+play W G8
+play B E4
+play W F4
+play B H7
+play W G9
+play B B1
+play W A1
+play B J7
+play W E6
+play B J3
+2 genmove W
+#? [PASS]
+
