@@ -577,6 +577,61 @@ const Case kEdgeCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 2, 5, 0, {{3, 4, 1001}, {2, 5, 10, Table::KeyMark}}},
+    // Black's first-line stone links its second-line stones two points to each side;
+    // white's third-line stones press on both gaps: black closes a gap, white takes the
+    // first-line point beside black's stone.
+    {"first-line stone between two gaps", R"(
+        . . . . X . . . .
+        . . X . . . X . .
+        . . . O . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 2, {{1, 5, 1001}, {2, 3, 1001}, {2, 7, 1001}, {3, 4, 1002}, {3, 6, 1003}}},
+    {"first-line stone between two gaps: the opponent's point", R"(
+        . . . . X . . . .
+        . . X . . . X . .
+        . . . O . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 1, 6, 2, {{1, 5, 1001}, {2, 3, 1001}, {2, 7, 1001}, {3, 4, 1002}, {3, 6, 1003}}},
+    {"first-line stone with a gap on one side only", R"(
+        . . . . X . . . .
+        . . X . . . . . .
+        . . . O . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 0, {{1, 5, 1001}, {2, 3, 1001}, {3, 4, 1002}, {3, 6, 1003}}},
+    // Black's second-line stone is pinched between white stones; playing above it
+    // leaves white's three-liberty pair on the diagonal short and caught.
+    {"pinched second-line stone counterattacks", R"(
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . O X . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 3, {{2, 5, 1001}, {2, 4, 1002}, {2, 6, 1003}, {3, 7, 1004}, {4, 6, 1004}}},
+    {"pinched second-line stone: the diagonal pair has four liberties", R"(
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . O X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 0, {{2, 5, 1001}, {2, 4, 1002}, {2, 6, 1003}, {3, 7, 1004}}},
     // A white stone on the first line right under black's third-line stone, black's
     // area along the second line: black blocks diagonally on the second line.
     {"block under a third-line stone", R"(
@@ -687,8 +742,8 @@ const Case kEdgeCases[] = {
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 1001}, {3, 5, -13}, {3, 3, 1002}, {4, 4, 1002}}},
     // White invades at the 3-3 point under black's small knight's enclosure: black
-    // hanes at the 2-3 point; white, to move, pushes at the 4-3 point between.
-    {"3-3 invasion under a small knight's enclosure: the hane", R"(
+    // blocks at the 4-3 point toward its far stone; white, to move, hanes at the 2-3 point.
+    {"3-3 invasion under a small knight's enclosure: the block", R"(
         . . . . . . . . .
         . . . . . . . . .
         . . O X . . . . .
@@ -697,8 +752,8 @@ const Case kEdgeCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 3, 3, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}}},
-    {"3-3 invasion under a small knight's enclosure: the push", R"(
+        . . . . . . . . .)", BLACK, 4, 3, 3, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}}},
+    {"3-3 invasion under a small knight's enclosure: the invader's hane", R"(
         . . . . . . . . .
         . . . . . . . . .
         . . O X . . . . .
@@ -707,7 +762,19 @@ const Case kEdgeCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", WHITE, 4, 3, 3, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}}},
+        . . . . . . . . .)", WHITE, 2, 3, 3, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}}},
+    // Black's far stone C5 is down to two liberties: white pushes at the 4-3 point to
+    // cut it off instead of the hane (1 more from the short stone's own extension there).
+    {"3-3 invasion: the invader pushes against a short far stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . O X . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 3, 4, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}, {5, 2, 1001}, {6, 3, 1001}}},
     {"3-3 invasion under a large knight's enclosure", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -717,7 +784,7 @@ const Case kEdgeCases[] = {
         . . X . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 3, 3, {{3, 3, 1001}, {3, 4, 1002}, {6, 3, 1002}}},
+        . . . . . . . . .)", BLACK, 4, 3, 3, {{3, 3, 1001}, {3, 4, 1002}, {6, 3, 1002}}},
     {"3-3 invasion: the first line is taken", R"(
         . . . X . . . . .
         . . . . . . . . .
@@ -727,7 +794,7 @@ const Case kEdgeCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 2, 3, 0, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}, {1, 4, 1002}}},
+        . . . . . . . . .)", BLACK, 4, 3, 0, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}, {1, 4, 1002}}},
 };
 
 }  // namespace
@@ -901,4 +968,32 @@ TEST(StoneShapes, DeadStringsRaceBlocksTheRunBetweenShortStones) {
     expectInEveryOrientation({"short side stone", shortStone, BLACK, 3, 5, 4, statuses}, tactics::generateStoneShapes);
     expectInEveryOrientation({"side stone with three liberties", threeLiberties, BLACK, 3, 5, 0, statuses},
                              tactics::generateStoneShapes);
+}
+
+// Every liberty of white's dead pair carries black's self-atari mark, so none is free:
+// black plays the first point diagonally next to white's stones where it keeps more
+// than two liberties. Without the marks the liberty where white gains most is taken.
+TEST(StoneShapes, DeadStringsRaceAroundSelfAtariPoints) {
+    const char* picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (bool marked : {true, false}) {
+        auto g = fixture::newGame();
+        choicetest::prepare(*g, mapPicture(0, picture).c_str(), BLACK);
+        setStringStatus(*g, g->stringId[fixture::at(4, 4)], -16);
+        setStringStatus(*g, g->stringId[fixture::at(5, 4)], -16);
+        if (marked)
+            for (Point x : {fixture::at(5, 3), fixture::at(5, 6), fixture::at(6, 4), fixture::at(6, 5)})
+                g->stringId[x] = 1497;
+        tactics::generateStoneShapes(*g, WHITE, BLACK);
+        EXPECT_EQ(scoreAt(*g, fixture::at(6, 3)), marked ? 4 : 0) << listed(*g);
+        EXPECT_EQ(scoreAt(*g, fixture::at(5, 3)), marked ? 0 : 4) << listed(*g);
+    }
 }

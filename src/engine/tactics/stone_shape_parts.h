@@ -22,8 +22,10 @@ void thirdLineExtension(const View& v);        // rule 9
 void thirdLineJumpOut(const View& v);          // rule 12
 void fourthLineWallExtension(const View& v);   // rule 19
 void shortStringExtension(const View& v);      // rule 25
+void firstLineBetweenGaps(const View& v);      // rule 29
 void secondLineKnightLink(const View& v);      // rule 30
 void wedgedOnSecondLine(const View& v);        // rule 33
+void counterFromPinchedStone(const View& v);   // rule 34
 void blockUnderThirdLine(const View& v);       // rule 35
 void blockFirstLineSlide(const View& v);       // rule 36
 void blockNearFirstLineStone(const View& v);   // rule 37

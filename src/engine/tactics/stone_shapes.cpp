@@ -105,24 +105,6 @@ void runFromApproach(const View& v) {
     propose(v.g, v.at(-1, 2), v.group());
 }
 
-// With b on x (empty) as the next move, a's string at s can be captured. A full point x
-// whose a stones all belong to s's string is not read; an occupied x is a check error.
-bool stringCapturableAfterReply(GameState& g, int a, int b, Point x, Point s) {
-    if (g.board[x] != EMPTY) {
-        g.screen->setText("Label20", "point11  確認エラー");
-        return false;
-    }
-    int occupied = 0;
-    bool onlyS = true;
-    for (int d : kNeighbourSteps) {
-        const Point n = x + d;
-        if (g.board[n] != EMPTY) ++occupied;
-        if (g.board[n] == a && g.stringId[n] != g.stringId[s]) onlyS = false;
-    }
-    if (occupied >= 2 && onlyS) return false;
-    return stringAfterReply(g, a, b, x, s);
-}
-
 // Rule 23: the point ahead of p, where an OPP stone would leave p's diagonal
 // three-liberty friend short and capturable.
 void protectDiagonalFriend(const View& v) {
@@ -175,8 +157,10 @@ void stoneRules(GameState& g, Point p) {
     if (status > 0) everyFrame(g, p, kTurns, protectDiagonalFriend);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, shortStringExtension);
     if (mover && libs < 5) everyFrame(g, p, kTurnsAndMirrors, cornerTwoTwo);
+    if (status > 0) everyFrame(g, p, kTurnsAndMirrors, firstLineBetweenGaps);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, secondLineKnightLink);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, wedgedOnSecondLine);
+    if (status > 0) everyFrame(g, p, kTurns, counterFromPinchedStone);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, blockUnderThirdLine);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, blockFirstLineSlide);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, blockNearFirstLineStone);

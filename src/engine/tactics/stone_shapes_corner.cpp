@@ -26,10 +26,10 @@ bool facesCorner(const View& v, int forward, int right) {
 // At the 3-3 point q seen through frame fr: a's stone there with more than two
 // liberties under b's 3-4 stone and b's knight's-move stone `reach` lines out along the
 // other edge (2: small knight, 3: large knight), both with fewer than five liberties,
-// and the corner below them open. The answer is the 2-3 point under a's stone (b's
-// hane that seals the corner), or the 4-3 point beside it (toward b's far stone) when
-// `hane` is 0 or b's far stone is short of liberties.
-Point knightEnclosureInvasion(GameState& g, int a, int b, int hane, int reach, EdgeFrame fr, Point q) {
+// and the corner below them open. b, the enclosure's owner (`forOwner` 1), blocks at
+// the 4-3 point beside a's stone, toward its far stone; a hanes at the 2-3 point under
+// b's 3-4 stone, or pushes at the 4-3 point too when b's far stone is short of liberties.
+Point knightEnclosureInvasion(GameState& g, int a, int b, int forOwner, int reach, EdgeFrame fr, Point q) {
     const View v(g, q, fr);
     if (v.cell(0, 0) != a || v.libs(0, 0) <= 2) return 0;
     if (v.cell(0, -1) != b || v.cell(-reach, 0) != b || v.libs(0, -1) >= 5 || v.libs(-reach, 0) >= 5) return 0;
@@ -39,24 +39,24 @@ Point knightEnclosureInvasion(GameState& g, int a, int b, int hane, int reach, E
     for (int f = 1; f < reach; ++f)
         if (!v.empty(-f, 0)) return 0;
     if (!v.empty(0, 1) || !v.free(1, 0) || !v.free(-1, 0)) return 0;
-    return hane != 0 && v.libs(-reach, 0) >= 3 ? v.at(1, 0) : v.at(-1, 0);
+    return forOwner != 0 || v.libs(-reach, 0) < 3 ? v.at(-1, 0) : v.at(1, 0);
 }
 
 // The first corner in which the enclosure of the given reach shows the invasion.
-Point cornerShapes(GameState& g, int a, int b, int hane, int reach) {
+Point cornerShapes(GameState& g, int a, int b, int forOwner, int reach) {
     for (Point q : kThreeThree)
         for (const EdgeFrame& fr : kTurnsAndMirrors) {
             if (!facesCorner(View(g, q, fr), 3, 3)) continue;
-            if (const Point x = knightEnclosureInvasion(g, a, b, hane, reach, fr, q)) return x;
+            if (const Point x = knightEnclosureInvasion(g, a, b, forOwner, reach, fr, q)) return x;
         }
     return 0;
 }
 
 // The invasion under a small knight's enclosure (3-4 and 5-3).
-Point cornerShapesA(GameState& g, int a, int b, int hane) { return cornerShapes(g, a, b, hane, 2); }
+Point cornerShapesA(GameState& g, int a, int b, int forOwner) { return cornerShapes(g, a, b, forOwner, 2); }
 
 // The invasion under a large knight's enclosure (3-4 and 6-3).
-Point cornerShapesB(GameState& g, int a, int b, int hane) { return cornerShapes(g, a, b, hane, 3); }
+Point cornerShapesB(GameState& g, int a, int b, int forOwner) { return cornerShapes(g, a, b, forOwner, 3); }
 
 // At a 2-2 point: an unsettled stone there with its corner neighbours and the 1-1
 // area, and a dead OPP stone in atari on the first line beside them: take it on the

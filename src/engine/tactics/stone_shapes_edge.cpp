@@ -3,6 +3,7 @@
 // and tests the line of p itself, so running it in every frame finds every edge.
 
 #include "engine/tactics/candidates.h"
+#include "engine/tactics/reading.h"
 #include "engine/tactics/stone_shape_parts.h"
 #include "rules/strings.h"
 
@@ -107,6 +108,18 @@ void shortStringExtension(const View& v) {
     propose(v.g, v.at(1, 0), v.size());
 }
 
+// Rule 29 (p on the first line; frame: first step along the edge, second away from it):
+// own second-line stones two points along on either side, OPP third-line stones pressing
+// on the gaps, not both of them beside big areas: the mover closes one gap on the
+// second line, the opponent takes the first-line point beside p.
+void firstLineBetweenGaps(const View& v) {
+    if (lineBehind(v) != 1 || !v.ownAt(2, 1) || !v.ownAt(-2, 1)) return;
+    if (!strongAt(v, v.opp, -1, 2) || !strongAt(v, v.opp, 1, 2)) return;
+    if (!v.empty(-1, 1) || !v.empty(1, 1) || !v.empty(1, 0) || !v.empty(-1, 0)) return;
+    if (!shape::notBothNearBigArea(v.g, v.id(-1, 2), v.id(1, 2))) return;
+    proposeFree(v.g, v.pick(v.at(-1, 1), v.at(1, 0)), 2);
+}
+
 // Rule 30 (frame: first step to the edge): a second-line stone and its own two-liberty
 // stone a knight's move away; the mover links at p's side, the opponent cuts above.
 void secondLineKnightLink(const View& v) {
@@ -124,6 +137,22 @@ void wedgedOnSecondLine(const View& v) {
     if (g.moveCount <= 5 && g.weakGroupPriority[g.stringId[v.p]] == 0) return;
     if (v.status(0, 1) <= 3900 || v.after(v.own, 0, 1) <= 2) return;
     proposeFree(v.g, v.pick(v.at(1, 1), v.at(0, 1)), 3);
+}
+
+// Rule 34 (frame: first step along the edge, second to it; one frame per edge, as both
+// sides are looked at): p's second-line stone is
+// pinched between OPP stones along the edge; when p's colour, playing above p, leaves
+// an OPP three-liberty string on the diagonal capturable, p counterattacks there.
+void counterFromPinchedStone(const View& v) {
+    if (v.lineRight() != 2 || !v.oppAt(1, 0) || !v.oppAt(-1, 0) || v.libs(1, 0) <= 1 || v.libs(-1, 0) <= 1) return;
+    if (!v.free(0, -1)) return;
+    for (int side : {1, -1}) {
+        if (!v.oppAt(side, -1) || v.libs(side, -1) != 3) continue;
+        if (stringAfterReply(v.g, v.opp, v.own, v.at(0, -1), v.at(side, -1))) {
+            propose(v.g, v.at(0, -1), 3);
+            return;
+        }
+    }
 }
 
 // Rule 35 (frame: first step to the edge): an OPP stone on the first line right under
