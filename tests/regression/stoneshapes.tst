@@ -90,3 +90,33 @@ play W C1
 play W E1
 3 genmove B
 #? [D8]
+
+# Black's E8 on the second line is pinched between white D8 and F8; black's E7 leaves
+# white's F8-F7 pair, held by black G7 and F6, short of liberties and caught.
+clear_board
+play B E8
+play W D8
+play B G7
+play W F8
+play B F6
+play W F7
+play B A5
+play W A4
+play B B5
+play W B4
+play B C5
+play W C4
+play B D5
+play W D4
+play B E5
+play W E4
+play B F5
+play W F4
+play B G5
+play W G4
+play B H5
+play W H4
+play B J5
+play W J4
+4 genmove B
+#? [E7]

@@ -524,6 +524,29 @@ const Case kEdgeCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 5, 0, {{3, 4, 1001}, {3, 6, 1002}, {2, 4, 1002}}},
+    // Black's third-line stone beside its area, white's stone two points along and black's
+    // dead second-line stone beyond, held down by white: black's hane at (2,4) keeps
+    // white out along the second line.
+    {"hane toward a dead stone", R"(
+        . . . . . . . . .
+        . . . . . . X . .
+        . . X . O . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 5, {{3, 3, 1001}, {3, 5, 1002}, {3, 7, 1002}, {2, 7, -13}, {3, 2, 5000}}},
+    {"hane toward a stone that is not dead", R"(
+        . . . . . . . . .
+        . . . . . . X . .
+        . . X . O . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 0, {{3, 3, 1001}, {3, 5, 1002}, {3, 7, 1002}, {2, 7, 1003}, {3, 2, 5000}}},
     // Black's wall from the third to the fifth line, held to four liberties by white
     // from above: black extends two points from the wall, white approaches it.
     {"fourth-line wall extends", R"(

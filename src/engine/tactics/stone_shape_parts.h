@@ -20,6 +20,7 @@ void splitSecondLineGap(const View& v);        // rule 5
 void secondLineApproach(const View& v);        // rule 6
 void thirdLineExtension(const View& v);        // rule 9
 void thirdLineJumpOut(const View& v);          // rule 12
+void haneTowardDeadStone(const View& v);       // rule 17
 void fourthLineWallExtension(const View& v);   // rule 19
 void shortStringExtension(const View& v);      // rule 25
 void firstLineBetweenGaps(const View& v);      // rule 29

@@ -152,6 +152,7 @@ void stoneRules(GameState& g, Point p) {
     if (libs >= 3) everyFrame(g, p, kTurns, stepBetweenPairs);
     if (libs >= 4 && mover) firstFrame(g, p, kTurns, splitShortStones);
     if (libs >= 4) everyFrame(g, p, kTurnsAndMirrors, thirdLineJumpOut);
+    if (status > 0) everyFrame(g, p, kTurnsAndMirrors, haneTowardDeadStone);
     if (status > 0 && libs == 4) everyFrame(g, p, kTurnsAndMirrors, fourthLineWallExtension);
     if (libs >= 3 && priority != 0) firstFrame(g, p, kDiagonalOrder, weakDiagonalKeyPoint);
     if (status > 0) everyFrame(g, p, kTurns, protectDiagonalFriend);

@@ -85,6 +85,24 @@ void thirdLineJumpOut(const View& v) {
     proposeFree(v.g, v.pick(v.at(1, 2), v.at(1, 1)), 10);
 }
 
+// Rule 17 (frame: first step to the edge): p's third-line stone at the edge of its
+// enclosed area (beside p on the third, second or first line), an OPP stone two points
+// the other way and beyond it an own dead stone on the second line that the OPP stone
+// next to it holds down: the diagonal hane toward the edge keeps the OPP stone out.
+void haneTowardDeadStone(const View& v) {
+    if (v.lineForward() != 3 || !v.oppLiving(0, 2)) return;
+    if (v.status(0, -1) <= 3900 && v.status(1, -1) <= 3900 && v.status(2, -1) <= 3900) return;
+    for (int f = 1; f <= 2; ++f)
+        if (!v.empty(f, 0) || !v.empty(f, 1)) return;
+    if (!v.ownAt(1, 4) || v.status(1, 4) >= 0 || !v.free(1, 1)) return;
+    bool held = false;
+    for (int d : kNeighbourSteps) {
+        const Point n = v.at(1, 4) + d;
+        held = held || (v.g.board[n] == v.opp && v.g.stringLiberties[n] > 2);
+    }
+    if (held) propose(v.g, v.at(1, 1), 5);
+}
+
 // Rule 19 (frame: first step along the edge, second away from it): p in the middle of
 // a three-stone wall from the third to the fifth line, held to four liberties from
 // behind, with open ground in front: the mover extends two points from the wall, the
