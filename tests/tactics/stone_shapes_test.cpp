@@ -395,6 +395,39 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 5, 3, {{4, 6, 1001}, {5, 4, 1002}, {4, 6, 1, Table::Done}}},
+    // White's stones on both sides of black's (4,5), black's stones on the diagonals of
+    // the point below it: white wedges in at (5,5); black hanes under the white stone
+    // with fewer liberties, (4,4), linking to its stone (6,4).
+    {"link ahead between two white stones: the hane", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X O O . .
+        . . . . . . . . .
+        . . . X . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 3, {{4, 5, 1001}, {4, 4, 1002}, {4, 6, 1003}, {6, 4, 1001}, {6, 6, 1001}}},
+    {"link ahead between two white stones: the wedge", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X O O . .
+        . . . . . . . . .
+        . . . X . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 3, {{4, 5, 1001}, {4, 4, 1002}, {4, 6, 1003}, {6, 4, 1001}, {6, 6, 1001}}},
+    {"link ahead: the white stone beside is short", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . O X O O . .
+        . . . . . . . . .
+        . . . X . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 0, {{4, 5, 1001}, {4, 4, 1002}, {4, 6, 1003}, {6, 4, 1001}, {6, 6, 1001}}},
     // Black's unsettled corner group around the 2-2 point takes the dead white stone on
     // the first line (its last liberty) to make the corner eye.
     {"corner eye capture", R"(

@@ -124,6 +124,18 @@ void stepOutBetween(const View& v) {
     if (v.empty(2, -1) || v.empty(2, 1)) propose(v.g, v.at(1, 0), 3);
 }
 
+// Rule 18: OPP stones on both sides of p and two own stones on the diagonals of the
+// point ahead: the opponent wedges in ahead of p; the mover hanes under the OPP stone
+// with fewer liberties (the first side on a tie), linking to the own stone below it.
+void linkAheadBetween(const View& v) {
+    if (!v.free(1, 0) || !v.empty(2, 0) || !v.ownAt(2, -1) || !v.ownAt(2, 1)) return;
+    if (!v.oppAt(0, 1) || !v.oppAt(0, -1)) return;
+    const int side = v.libs(0, 1) <= v.libs(0, -1) ? 1 : -1;
+    if (v.libs(0, side) <= 2 || v.libs(0, -side) <= 3) return;
+    if (!v.free(1, side) || !notNearBigArea(v.g, v.id(0, 0))) return;
+    proposeFree(v.g, v.pick(v.at(1, side), v.at(1, 0)), 3);
+}
+
 // Rule 22 (a weak group's string): the second-line key point (mark 10) on a diagonal
 // of p, where the analysis found the group's base.
 bool weakDiagonalKeyPoint(const View& v) {
@@ -153,6 +165,7 @@ void stoneRules(GameState& g, Point p) {
     if (libs >= 4 && mover) firstFrame(g, p, kTurns, splitShortStones);
     if (libs >= 4) everyFrame(g, p, kTurnsAndMirrors, thirdLineJumpOut);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, haneTowardDeadStone);
+    if (status > 0) everyFrame(g, p, kTurns, linkAheadBetween);
     if (status > 0 && libs == 4) everyFrame(g, p, kTurnsAndMirrors, fourthLineWallExtension);
     if (libs >= 3 && priority != 0) firstFrame(g, p, kDiagonalOrder, weakDiagonalKeyPoint);
     if (status > 0) everyFrame(g, p, kTurns, protectDiagonalFriend);
