@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "choice/prepared_choice.h"
+#include "engine/analysis/string_tables.h"
 #include "rules/strings.h"
 #include "support/board_fixture.h"
 
@@ -68,15 +69,17 @@ inline Point mapPoint(int t, Point p) {
 }
 
 // What a Status entry writes: pointStatus by default.
-enum class Table { PointStatus, Digit, Priority, Done, KeyMark };
+// Partner: the race partner of the string at (r, c) is the string at picture cell
+// (value / 10, value % 10); 0 clears it.
+enum class Table { PointStatus, Digit, Priority, Done, KeyMark, Partner };
 
 struct Status {
     int r, c, value;  // the value given to the whole string at (r, c), or to the empty point
     Table table = Table::PointStatus;
 };
 
-// Writes one analysis value of the prepared position (p already mapped).
-inline void apply(GameState& g, const Status& s, Point p) {
+// Writes one analysis value of the prepared position (p already mapped, t the symmetry).
+inline void apply(GameState& g, const Status& s, Point p, int t = 0) {
     const int v = g.stringId[p];
     switch (s.table) {
         case Table::PointStatus:
@@ -89,6 +92,9 @@ inline void apply(GameState& g, const Status& s, Point p) {
         case Table::Priority: g.weakGroupPriority[v] = s.value; break;
         case Table::Done: g.smallGroupDone[v] = s.value; break;
         case Table::KeyMark: g.keyPointMark[p] = s.value; break;
+        case Table::Partner:
+            analysis::racePartner(g)[v] = s.value == 0 ? 0 : g.stringId[mapPoint(t, fixture::at(s.value / 10, s.value % 10))];
+            break;
     }
 }
 
@@ -107,7 +113,7 @@ using Generator = void (*)(GameState&, int, int);
 inline int scoreUnder(const Case& k, int t, Generator generate, std::string* list) {
     auto g = fixture::newGame();
     choicetest::prepare(*g, mapPicture(t, k.picture).c_str(), k.mover);
-    for (const Status& s : k.statuses) apply(*g, s, mapPoint(t, fixture::at(s.r, s.c)));
+    for (const Status& s : k.statuses) apply(*g, s, mapPoint(t, fixture::at(s.r, s.c)), t);
     generate(*g, k.mover ^ 4, k.mover);
     *list = listed(*g);
     return scoreAt(*g, mapPoint(t, fixture::at(k.r, k.c)));

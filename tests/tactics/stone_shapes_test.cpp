@@ -395,6 +395,39 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 5, 3, {{4, 6, 1001}, {5, 4, 1002}, {4, 6, 1, Table::Done}}},
+    // White's stones on both sides of black's (4,5), black's stones on the diagonals of
+    // the point below it: white wedges in at (5,5); black hanes under the white stone
+    // with fewer liberties, (4,4), linking to its stone (6,4).
+    {"link ahead between two white stones: the hane", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X O O . .
+        . . . . . . . . .
+        . . . X . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 3, {{4, 5, 1001}, {4, 4, 1002}, {4, 6, 1003}, {6, 4, 1001}, {6, 6, 1001}}},
+    {"link ahead between two white stones: the wedge", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X O O . .
+        . . . . . . . . .
+        . . . X . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 3, {{4, 5, 1001}, {4, 4, 1002}, {4, 6, 1003}, {6, 4, 1001}, {6, 6, 1001}}},
+    {"link ahead: the white stone beside is short", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . O X O O . .
+        . . . . . . . . .
+        . . . X . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 0, {{4, 5, 1001}, {4, 4, 1002}, {4, 6, 1003}, {6, 4, 1001}, {6, 6, 1001}}},
     // Black's unsettled corner group around the 2-2 point takes the dead white stone on
     // the first line (its last liberty) to make the corner eye.
     {"corner eye capture", R"(
@@ -467,10 +500,367 @@ const Case kStoneCases[] = {
         . . . . . . . . .)", WHITE, 4, 3, 1, {{3, 3, 1001}, {7, 7, 1002}}},
 };
 
+// The rules along the edges and in the corners. Scores that other rules add to the same
+// point are named in the case's comment.
+const Case kEdgeCases[] = {
+    // White's second-line stones three points apart under black's third-line stone:
+    // black descends beside the far stone and splits them.
+    {"split a wide second-line gap", R"(
+        . . . . . . . . .
+        . . O . . . O . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 6, 1, {{2, 3, 1001}, {2, 7, 1001}, {3, 5, 1002}}},
+    {"split a wide second-line gap: white stands above it too", R"(
+        . . . . . . . . .
+        . . O . . . O . .
+        . . . . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 6, 0, {{2, 3, 1001}, {2, 7, 1001}, {3, 5, 1002}, {3, 6, 1001}}},
+    // Two black third-line stones blocked by white: black jumps out from the front
+    // stone, white presses on its head.
+    {"third-line pair jumps out", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 10, {{3, 4, 1001}, {3, 6, 1002}}},
+    {"third-line pair: the opponent presses on the head", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 5, 10, {{3, 4, 1001}, {3, 6, 1002}}},
+    {"third-line pair with a white stone under it", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 0, {{3, 4, 1001}, {3, 6, 1002}, {2, 4, 1002}}},
+    // Black's third-line stone beside its area, white's stone two points along and black's
+    // dead second-line stone beyond, held down by white: black's hane at (2,4) keeps
+    // white out along the second line.
+    {"hane toward a dead stone", R"(
+        . . . . . . . . .
+        . . . . . . X . .
+        . . X . O . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 5, {{3, 3, 1001}, {3, 5, 1002}, {3, 7, 1002}, {2, 7, -13}, {3, 2, 5000}}},
+    {"hane toward a stone that is not dead", R"(
+        . . . . . . . . .
+        . . . . . . X . .
+        . . X . O . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 0, {{3, 3, 1001}, {3, 5, 1002}, {3, 7, 1002}, {2, 7, 1003}, {3, 2, 5000}}},
+    // Black's wall from the third to the fifth line, held to four liberties by white
+    // from above: black extends two points from the wall, white approaches it.
+    {"fourth-line wall extends", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O . . . .
+        . . X X X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 7, 4, 5, {{5, 4, 1001}, {4, 4, 1002}, {5, 6, 1002}}},
+    {"fourth-line wall: the opponent approaches", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O . . . .
+        . . X X X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 4, 5, {{5, 4, 1001}, {4, 4, 1002}, {5, 6, 1002}}},
+    {"fourth-line wall with five liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O . . . .
+        . . X X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 7, 4, 0, {{5, 4, 1001}, {4, 4, 1002}}},
+    // A weak group's string: the second-line key point (mark 10) on its diagonal.
+    {"weak group's diagonal key point", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 2, {{3, 4, 1001}, {3, 4, 11, Table::Priority}, {2, 5, 10, Table::KeyMark}}},
+    {"settled group's diagonal key point", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{3, 4, 1001}, {2, 5, 10, Table::KeyMark}}},
+    // Black's first-line stone links its second-line stones two points to each side;
+    // white's third-line stones press on both gaps: black closes a gap, white takes the
+    // first-line point beside black's stone.
+    {"first-line stone between two gaps", R"(
+        . . . . X . . . .
+        . . X . . . X . .
+        . . . O . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 2, {{1, 5, 1001}, {2, 3, 1001}, {2, 7, 1001}, {3, 4, 1002}, {3, 6, 1003}}},
+    {"first-line stone between two gaps: the opponent's point", R"(
+        . . . . X . . . .
+        . . X . . . X . .
+        . . . O . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 1, 6, 2, {{1, 5, 1001}, {2, 3, 1001}, {2, 7, 1001}, {3, 4, 1002}, {3, 6, 1003}}},
+    {"first-line stone with a gap on one side only", R"(
+        . . . . X . . . .
+        . . X . . . . . .
+        . . . O . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 0, {{1, 5, 1001}, {2, 3, 1001}, {3, 4, 1002}, {3, 6, 1003}}},
+    // Black's second-line stone is pinched between white stones; playing above it
+    // leaves white's three-liberty pair on the diagonal short and caught.
+    {"pinched second-line stone counterattacks", R"(
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . O X . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 3, {{2, 5, 1001}, {2, 4, 1002}, {2, 6, 1003}, {3, 7, 1004}, {4, 6, 1004}}},
+    {"pinched second-line stone: the diagonal pair has four liberties", R"(
+        . . . . . . . . .
+        . . . O X O . . .
+        . . . . . O X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 5, 0, {{2, 5, 1001}, {2, 4, 1002}, {2, 6, 1003}, {3, 7, 1004}}},
+    // A white stone on the first line right under black's third-line stone, black's
+    // area along the second line: black blocks diagonally on the second line.
+    {"block under a third-line stone", R"(
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . X . . X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 3, {{3, 4, 1001}, {3, 7, 1001}, {1, 4, 1002}, {2, 6, 5000}}},
+    {"block under a third-line stone outside an area", R"(
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . X . . X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{3, 4, 1001}, {3, 7, 1001}, {1, 4, 1002}, {2, 6, 3000}}},
+    // A white first-line stone slides toward black's area beside the third-line stone:
+    // black blocks in front of it, white slides on.
+    {"block a first-line slide", R"(
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 3, {{3, 5, 1001}, {1, 3, 1002}, {2, 6, 5000}}},
+    {"first-line slide goes on", R"(
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 1, 5, 3, {{3, 5, 1001}, {1, 3, 1002}, {2, 6, 5000}}},
+    {"first-line slide of a short stone", R"(
+        . X O . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 4, 0, {{3, 5, 1001}, {1, 3, 1002}, {2, 6, 5000}}},
+    // A white first-line stone diagonally under black's third-line stone, black's area
+    // further on: black blocks beside the point under its stone.
+    {"block beside a first-line stone", R"(
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 6, 3, {{3, 5, 1001}, {1, 4, 1002}, {2, 7, 5000}}},
+    {"block beside a first-line stone: the first line is taken", R"(
+        . . . O . X . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 6, 0, {{3, 5, 1001}, {1, 4, 1002}, {2, 7, 5000}, {1, 6, 1001}}},
+    // Black's second-line stone below its diagonal friend, white stones at the cut:
+    // connect underneath; a weak group extends the other way to make room.
+    {"connect under a diagonal friend", R"(
+        . . . . . . . . .
+        . . . X . . . . .
+        . . O . X . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 3, {{2, 4, 1001}, {3, 5, 1001}, {3, 3, 1002}, {4, 4, 1002}}},
+    {"weak second-line stone extends away", R"(
+        . . . . . . . . .
+        . . . X . . . . .
+        . . O . X . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 3, 5,
+     {{2, 4, 1001}, {3, 5, 1001}, {3, 3, 1002}, {4, 4, 1002}, {2, 4, 11, Table::Priority}}},
+    {"connect under a dead diagonal stone", R"(
+        . . . . . . . . .
+        . . . X . . . . .
+        . . O . X . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 1001}, {3, 5, -13}, {3, 3, 1002}, {4, 4, 1002}}},
+    // White invades at the 3-3 point under black's small knight's enclosure: black
+    // blocks at the 4-3 point toward its far stone; white, to move, hanes at the 2-3 point.
+    {"3-3 invasion under a small knight's enclosure: the block", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 3, 3, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}}},
+    {"3-3 invasion under a small knight's enclosure: the invader's hane", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 2, 3, 3, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}}},
+    // Black's far stone C5 is down to two liberties: white pushes at the 4-3 point to
+    // cut it off instead of the hane (1 more from the short stone's own extension there).
+    {"3-3 invasion: the invader pushes against a short far stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . O X . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 3, 4, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}, {5, 2, 1001}, {6, 3, 1001}}},
+    {"3-3 invasion under a large knight's enclosure", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 3, 3, {{3, 3, 1001}, {3, 4, 1002}, {6, 3, 1002}}},
+    {"3-3 invasion: the first line is taken", R"(
+        . . . X . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 3, 0, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}, {1, 4, 1002}}},
+};
+
 }  // namespace
 
 TEST(StoneShapes, EachRuleProposesItsPointInEveryOrientation) {
     for (const Case& k : kStoneCases) expectInEveryOrientation(k, tactics::generateStoneShapes);
+}
+
+TEST(StoneShapes, EdgeAndCornerRulesProposeTheirPointInEveryOrientation) {
+    for (const Case& k : kEdgeCases) expectInEveryOrientation(k, tactics::generateStoneShapes);
 }
 
 TEST(StoneShapes, EmptyBoardProposesNothing) {
@@ -545,5 +935,121 @@ TEST(StoneShapes, DeadStringsRaceAtTheOtherStringsBestLiberty) {
         const Case k{"dead race", picture, BLACK, 5, 3, white == -16 ? 4 : 0, {{4, 4, -16}, {5, 4, white}}};
         std::string list;
         EXPECT_EQ(scoreUnder(k, 0, tactics::generateStoneShapes, &list), k.score) << "white " << white << ": " << list;
+    }
+}
+
+// White's dead string has its extension point marked (9 for a white string): the mover
+// stops it there, ahead of the liberties where white would gain most. Black's own mark
+// (8) on that point does not count.
+TEST(StoneShapes, DeadStringsRaceStopsTheOtherStringsExtension) {
+    const char* picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (int mark : {9, 8}) {
+        const Case k{mark == 9 ? "white's extension point" : "black's extension point", picture, BLACK, 6, 4,
+                     mark == 9 ? 4 : 0, {{4, 4, -16}, {5, 4, -16}, {6, 4, mark, Table::KeyMark}}};
+        expectInEveryOrientation(k, tactics::generateStoneShapes);
+    }
+}
+
+// The analysis paired black's string with white's in a race. While black's group has no
+// life digit, black takes a liberty the two strings share; once it has one, a safe
+// liberty of its own away from white. Unpaired, neither is proposed; the unsafe-point
+// marks are cleared afterwards.
+TEST(StoneShapes, PartnerStringsTakeASharedOrAnOutsideLiberty) {
+    const char* picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . . . O O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    struct Row {
+        const char* name;
+        int partner, digit;
+        int shared, outside;  // scores at the shared liberty (5,4) and at (3,4)
+    };
+    const Row rows[] = {{"no life digit", 55, 0, 4, 0}, {"life digit", 55, 1, 0, 4}, {"unpaired", 0, 0, 0, 0}};
+    for (const Row& row : rows) {
+        auto g = fixture::newGame();
+        choicetest::prepare(*g, mapPicture(0, picture).c_str(), BLACK);
+        const std::vector<Status> statuses = {{4, 4, row.partner, Table::Partner}, {4, 4, row.digit, Table::Digit},
+                                              {4, 4, 1001}, {5, 5, 1002}};
+        for (const Status& s : statuses) apply(*g, s, fixture::at(s.r, s.c));
+        tactics::generateStoneShapes(*g, WHITE, BLACK);
+        EXPECT_EQ(scoreAt(*g, fixture::at(5, 4)), row.shared) << row.name << ": " << listed(*g);
+        EXPECT_EQ(scoreAt(*g, fixture::at(3, 4)), row.outside) << row.name << ": " << listed(*g);
+        for (int q = 0; q < kGridCells; ++q) ASSERT_EQ(g->regionMark[q], 0) << row.name << " at " << q;
+    }
+}
+
+// White's dead stone (4,5) could run out at (3,5) between two black stones; black's
+// (3,6) is short of liberties, so black fills (3,5) first. With (3,6) at three
+// liberties the point is left to the other steps (white's best liberty is (5,5)). The
+// analysis's extension marks on white's other liberties are cleared so that only the
+// side stones decide; (3,5) also gets 1 from the short stone's extension along the line.
+TEST(StoneShapes, DeadStringsRaceBlocksTheRunBetweenShortStones) {
+    const char* shortStone = R"(
+        . . . . . . . . .
+        . . . . . O . . .
+        . . . X . X O . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    const char* threeLiberties = R"(
+        . . . . . . . . .
+        . . . . . O . . .
+        . . . X . X . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    const std::vector<Status> statuses = {{4, 4, -16},           {4, 5, -16},           {3, 6, 1001},
+                                          {2, 6, 1002},          {5, 5, 0, Table::KeyMark}, {4, 6, 0, Table::KeyMark}};
+    expectInEveryOrientation({"short side stone", shortStone, BLACK, 3, 5, 4, statuses}, tactics::generateStoneShapes);
+    expectInEveryOrientation({"side stone with three liberties", threeLiberties, BLACK, 3, 5, 0, statuses},
+                             tactics::generateStoneShapes);
+}
+
+// Every liberty of white's dead pair carries black's self-atari mark, so none is free:
+// black plays the first point diagonally next to white's stones where it keeps more
+// than two liberties. Without the marks the liberty where white gains most is taken.
+TEST(StoneShapes, DeadStringsRaceAroundSelfAtariPoints) {
+    const char* picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (bool marked : {true, false}) {
+        auto g = fixture::newGame();
+        choicetest::prepare(*g, mapPicture(0, picture).c_str(), BLACK);
+        setStringStatus(*g, g->stringId[fixture::at(4, 4)], -16);
+        setStringStatus(*g, g->stringId[fixture::at(5, 4)], -16);
+        if (marked)
+            for (Point x : {fixture::at(5, 3), fixture::at(5, 6), fixture::at(6, 4), fixture::at(6, 5)})
+                g->stringId[x] = 1497;
+        tactics::generateStoneShapes(*g, WHITE, BLACK);
+        EXPECT_EQ(scoreAt(*g, fixture::at(6, 3)), marked ? 4 : 0) << listed(*g);
+        EXPECT_EQ(scoreAt(*g, fixture::at(5, 3)), marked ? 0 : 4) << listed(*g);
     }
 }

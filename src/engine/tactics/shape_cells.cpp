@@ -62,4 +62,20 @@ bool connectionHolds(GameState& g, int a, int b, Point x, Point p) {
     return false;
 }
 
+bool stringCapturableAfterReply(GameState& g, int a, int b, Point x, Point s) {
+    if (g.board[x] != EMPTY) {
+        g.screen->setText("Label20", "point11  確認エラー");
+        return false;
+    }
+    int occupied = 0;
+    bool onlyS = true;
+    for (int d : kNeighbourSteps) {
+        const Point n = x + d;
+        if (g.board[n] != EMPTY) ++occupied;
+        if (g.board[n] == a && g.stringId[n] != g.stringId[s]) onlyS = false;
+    }
+    if (occupied >= 2 && onlyS) return false;
+    return stringAfterReply(g, a, b, x, s);
+}
+
 }  // namespace tactics::shape

@@ -148,6 +148,25 @@ inline void proposeFree(GameState& g, Point x, int score) {
     if (x > 0 && g.stringId[x] == 0) propose(g, x, score);
 }
 
+// A stone of string v touches an enclosed area (pointStatus > 3900) of more than six
+// points (eyeRegionCode mod 1000).
+inline bool nearBigArea(const GameState& g, int v) {
+    bool near = false;
+    forEachStoneOf(g, v, [&](Point q) {
+        for (int d : rules::kNeighbourSteps)
+            near = near || (g.pointStatus[q + d] > 3900 && g.eyeRegionCode[q + d] % 1000 > 6);
+    });
+    return near;
+}
+
+// No stone of string v touches a big enclosed area.
+inline bool notNearBigArea(const GameState& g, int v) { return !nearBigArea(g, v); }
+
+// False when two different strings s and t both touch a big enclosed area.
+inline bool notBothNearBigArea(const GameState& g, int s, int t) {
+    return s == t || !nearBigArea(g, s) || !nearBigArea(g, t);
+}
+
 // ---- guard readings shared by the chains (shape_cells.cpp) ----
 
 // With x, y, z blocked (all empty first, and string s touching pointStatus 3), string
@@ -165,5 +184,10 @@ bool thirdLineSupport(GameState& g, int a, Point p);
 // beyond x, a would have exactly three liberties there, and b could cut the string
 // down to a last liberty on the right (then the left) side of x.
 bool connectionHolds(GameState& g, int a, int b, Point x, Point p);
+
+// With b on x (empty) as the next move, a's string at s can be captured. A full point x
+// whose a stones all belong to s's string is not read; an occupied x is a check error
+// ("point11") and the answer is false.
+bool stringCapturableAfterReply(GameState& g, int a, int b, Point x, Point s);
 
 }  // namespace tactics::shape

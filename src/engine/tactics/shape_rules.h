@@ -10,8 +10,9 @@ namespace tactics {
 using rules::GameState;
 using rules::Point;
 
-// Shapes around every stone: wedges, extensions along the third line, cuts, ladder
-// threats against two-liberty strings and the weak-group key points.
+// Shapes around every stone: wedges, cuts, extensions and blocks along the edges, ladder
+// threats against two-liberty strings, the weak-group key points, races between dead or
+// unsettled strings and the fixed corner shapes.
 void generateStoneShapes(GameState& g, int otherColour, int moverColour);
 
 // Shapes around stones whose string has exactly two liberties.

@@ -5,8 +5,8 @@
 
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/reading.h"
-#include "engine/tactics/shape_cells.h"
 #include "engine/tactics/shape_rules.h"
+#include "engine/tactics/stone_shape_parts.h"
 #include "engine/tactics/trial_board.h"
 #include "rules/strings.h"
 
@@ -14,6 +14,7 @@ namespace tactics {
 
 using namespace rules;
 using namespace shape;
+using namespace stoneshape;
 
 namespace {
 
@@ -71,16 +72,6 @@ void pushThroughLadder(const View& v) {
         propose(v.g, v.at(1, 0), 10);
 }
 
-// Rule 9: two-point extension along the third line away from an OPP stone beside p.
-// The frame's first step runs along the edge, the second points to the edge.
-void thirdLineExtension(const View& v) {
-    if (v.lineRight() != 3 || !v.oppLiving(-1, 0) || !v.empty(0, 1)) return;
-    if (!v.free(1, 0) || !v.free(2, 0) || !v.empty(3, 0)) return;
-    for (int f = 1; f <= 2; ++f)
-        if (!v.empty(f, 1) || !v.empty(f, -1)) return;
-    proposeFree(v.g, v.pick(v.at(2, 0), v.at(1, 0)), 10);
-}
-
 // Rule 10: the point ahead of p into open space between two diagonal OPP pairs.
 void stepBetweenPairs(const View& v) {
     if (!v.free(1, 0)) return;
@@ -114,24 +105,6 @@ void runFromApproach(const View& v) {
     propose(v.g, v.at(-1, 2), v.group());
 }
 
-// With b on x (empty) as the next move, a's string at s can be captured. A full point x
-// whose a stones all belong to s's string is not read; an occupied x is a check error.
-bool stringCapturableAfterReply(GameState& g, int a, int b, Point x, Point s) {
-    if (g.board[x] != EMPTY) {
-        g.screen->setText("Label20", "point11  確認エラー");
-        return false;
-    }
-    int occupied = 0;
-    bool onlyS = true;
-    for (int d : kNeighbourSteps) {
-        const Point n = x + d;
-        if (g.board[n] != EMPTY) ++occupied;
-        if (g.board[n] == a && g.stringId[n] != g.stringId[s]) onlyS = false;
-    }
-    if (occupied >= 2 && onlyS) return false;
-    return stringAfterReply(g, a, b, x, s);
-}
-
 // Rule 23: the point ahead of p, where an OPP stone would leave p's diagonal
 // three-liberty friend short and capturable.
 void protectDiagonalFriend(const View& v) {
@@ -151,234 +124,65 @@ void stepOutBetween(const View& v) {
     if (v.empty(2, -1) || v.empty(2, 1)) propose(v.g, v.at(1, 0), 3);
 }
 
-// Rule 39: a weak stone on the third line runs along it away from an OPP three-liberty
-// stone behind it (the frame's second step points to the edge).
-void weakThirdLineRun(const View& v) {
-    if (v.lineRight() != 3 || !v.oppAt(-1, 0) || v.libs(-1, 0) != 3) return;
-    if (!v.free(1, 0) || !v.empty(2, 0) || !v.empty(1, 1) || !v.empty(1, -1)) return;
-    propose(v.g, v.at(1, 0), 3);
+// Rule 18: OPP stones on both sides of p and two own stones on the diagonals of the
+// point ahead: the opponent wedges in ahead of p; the mover hanes under the OPP stone
+// with fewer liberties (the first side on a tie), linking to the own stone below it.
+void linkAheadBetween(const View& v) {
+    if (!v.free(1, 0) || !v.empty(2, 0) || !v.ownAt(2, -1) || !v.ownAt(2, 1)) return;
+    if (!v.oppAt(0, 1) || !v.oppAt(0, -1)) return;
+    const int side = v.libs(0, 1) <= v.libs(0, -1) ? 1 : -1;
+    if (v.libs(0, side) <= 2 || v.libs(0, -side) <= 3) return;
+    if (!v.free(1, side) || !notNearBigArea(v.g, v.id(0, 0))) return;
+    proposeFree(v.g, v.pick(v.at(1, side), v.at(1, 0)), 3);
 }
 
-// Rule 40: a weak group on the second line under an OPP stone on the third line
-// jumps along the second line toward an own stone further on (second step: to the edge).
-void secondLineJump(const View& v) {
-    if (v.lineRight() != 2 || !v.empty(0, 1) || !v.free(1, 0) || !v.free(2, 0)) return;
-    if (!v.empty(3, 0) || !v.empty(2, -1) || !v.empty(2, 1) || !v.empty(3, -1) || !v.empty(3, 1)) return;
-    if (!v.oppLiving(1, -1) || !v.ownLiving(3, -2)) return;
-    proposeFree(v.g, v.pick(v.at(2, 0), v.at(1, 0)), v.group());
+// Rule 22 (a weak group's string): the second-line key point (mark 10) on a diagonal
+// of p, where the analysis found the group's base.
+bool weakDiagonalKeyPoint(const View& v) {
+    const Point x = v.at(1, 1);
+    if (!v.free(1, 1) || v.g.keyPointMark[x] != 10 || v.g.edgeLine[x] != 2) return false;
+    propose(v.g, x, v.size());
+    return true;
 }
 
-// Rule 25: a two-liberty string on the second or third line extends along the edge
-// away from an OPP stone beside it; the opponent blocks on the same point.
-void shortStringExtension(const View& v) {
-    const int line = v.lineRight();
-    if ((line != 2 && line != 3) || v.libs(0, 0) != 2 || !v.oppAt(-1, 0)) return;
-    if (v.status(-1, 0) < 1 && v.libs(-1, 0) < 3) return;
-    if (!v.free(1, 0) || v.after(v.own, 1, 0) <= 2) return;
-    propose(v.g, v.at(1, 0), v.size());
-}
-
-// Rule 4 (the opponent's weak stone on the second line, frame: first step along the
-// edge, second to it): the mover's solid block between it and its friend further on.
-void blockSecondLineLink(const View& v) {
-    const GameState& g = v.g;
-    const int m = g.choice.moverColour, o = g.choice.otherColour;
-    if (v.lineRight() != 2 || !v.free(1, 0) || !v.empty(1, 1)) return;
-    if (v.cell(2, 0) != m || v.status(2, 0) <= 0 || v.cell(3, 0) != o || v.status(3, 0) <= 0) return;
-    if (v.cell(2, 1) != m) return;
-    if (v.after(o, 1, 1) > 1) propose(v.g, v.at(1, 0), v.group());
-}
-
-// Rule 6 (mover's stone on the second line, first step away from the edge): the
-// approach by OPP stones in front and two points aside; the own stone behind decides
-// which side to play.
-void secondLineApproach(const View& v) {
-    if (analysis::lineToward(v.g, v.p, -v.fr.f) != 2) return;
-    if (!v.oppLiving(1, 0) || !v.oppLiving(0, 2) || !v.ownAt(0, -1)) return;
-    if (!v.empty(0, 1) || !v.free(1, 1) || !v.free(1, -1)) return;
-    propose(v.g, v.ownAt(0, -2) ? v.at(1, 1) : v.at(1, -1), v.group());
-}
-
-// Rule 26 (mover's stone at the 2-3 point of a corner, frame: first step to one edge,
-// second to the other): the 1-3 point under it against an OPP stone on the 2-2 point.
-void cornerTwoTwo(const View& v) {
-    if (v.lineForward() != 2 || v.lineRight() != 3) return;
-    if (!v.oppLiving(0, 1) || !v.empty(1, 1) || !v.empty(0, 2)) return;
-    if (v.free(1, 0) && v.status(1, 0) > 3900) propose(v.g, v.at(1, 0), 2);
-}
-
-// Rule 30 (frame: first step to the edge): a second-line stone and its own two-liberty
-// stone a knight's move away; the mover links at p's side, the opponent cuts above.
-void secondLineKnightLink(const View& v) {
-    if (v.lineForward() != 2 || !v.free(0, 1) || !v.empty(0, 2)) return;
-    if (!v.ownLiving(-1, 2) || v.libs(-1, 2) != 2) return;
-    if (!(v.oppLiving(1, 1) || (v.empty(1, 1) && v.after(v.own, 1, 1) < 3))) return;
-    proposeFree(v.g, v.pick(v.at(0, 1), v.at(-1, 1)), 2);
-}
-
-// Rule 33 (frame: first step along the edge, second to it): a second-line stone between
-// two OPP stones; the mover hanes under one, the opponent takes the first line below p.
-void wedgedOnSecondLine(const View& v) {
-    const GameState& g = v.g;
-    if (v.lineRight() != 2 || !v.oppAt(1, 0) || !v.oppAt(-1, 0) || v.libs(1, 0) <= 1 || v.libs(-1, 0) <= 1) return;
-    if (g.moveCount <= 5 && g.weakGroupPriority[g.stringId[v.p]] == 0) return;
-    if (v.status(0, 1) <= 3900 || v.after(v.own, 0, 1) <= 2) return;
-    proposeFree(v.g, v.pick(v.at(1, 1), v.at(0, 1)), 3);
-}
-
-// The rules of the main loop for one stone.
+// The rules of the main loop for one stone, in the chain's order.
 void stoneRules(GameState& g, Point p) {
     const int libs = g.stringLiberties[p];
     const int status = g.pointStatus[p];
     const int v = g.stringId[p];
     const bool mover = g.board[p] == g.choice.moverColour;
     const bool root = g.searchDepth == 0;
+    const int priority = g.weakGroupPriority[v];
     if (libs >= 2) firstFrame(g, p, kTurns, wedgeBetween);
     if (root) everyFrame(g, p, kTurns, cutInLadder);
     firstFrame(g, p, kDiagonalOrder, diagonalAtariShape);
-    if (libs >= 3 && !mover && g.weakGroupPriority[v] > 12) everyFrame(g, p, kTurnsAndMirrors, blockSecondLineLink);
+    if (libs >= 3 && !mover && priority > 12) everyFrame(g, p, kTurnsAndMirrors, blockSecondLineLink);
+    if (libs >= 3 && !mover) everyFrame(g, p, kTurnsAndMirrors, splitSecondLineGap);
     if (libs >= 3 && mover) everyFrame(g, p, kTurnsAndMirrors, secondLineApproach);
     if (libs >= 3 && root) everyFrame(g, p, kTurnsAndMirrors, pushThroughLadder);
     if (libs >= 3) everyFrame(g, p, kTurnsAndMirrors, thirdLineExtension);
     if (libs >= 3) everyFrame(g, p, kTurns, stepBetweenPairs);
     if (libs >= 4 && mover) firstFrame(g, p, kTurns, splitShortStones);
+    if (libs >= 4) everyFrame(g, p, kTurnsAndMirrors, thirdLineJumpOut);
+    if (status > 0) everyFrame(g, p, kTurnsAndMirrors, haneTowardDeadStone);
+    if (status > 0) everyFrame(g, p, kTurns, linkAheadBetween);
+    if (status > 0 && libs == 4) everyFrame(g, p, kTurnsAndMirrors, fourthLineWallExtension);
+    if (libs >= 3 && priority != 0) firstFrame(g, p, kDiagonalOrder, weakDiagonalKeyPoint);
+    if (status > 0) everyFrame(g, p, kTurns, protectDiagonalFriend);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, shortStringExtension);
     if (mover && libs < 5) everyFrame(g, p, kTurnsAndMirrors, cornerTwoTwo);
+    if (status > 0) everyFrame(g, p, kTurnsAndMirrors, firstLineBetweenGaps);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, secondLineKnightLink);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, wedgedOnSecondLine);
-    if (status > 0) everyFrame(g, p, kTurns, protectDiagonalFriend);
+    if (status > 0) everyFrame(g, p, kTurns, counterFromPinchedStone);
+    if (status > 0) everyFrame(g, p, kTurnsAndMirrors, blockUnderThirdLine);
+    if (status > 0) everyFrame(g, p, kTurnsAndMirrors, blockFirstLineSlide);
+    if (status > 0) everyFrame(g, p, kTurnsAndMirrors, blockNearFirstLineStone);
     if (libs >= 3) everyFrame(g, p, kTurns, stepOutBetween);
-    if (libs >= 2 && (status < 0 || g.weakGroupPriority[v] != 0)) everyFrame(g, p, kTurnsAndMirrors, weakThirdLineRun);
-    if (libs >= 3 && g.weakGroupPriority[v] != 0) everyFrame(g, p, kTurnsAndMirrors, secondLineJump);
-    if (mover && g.weakGroupPriority[v] > 12 && g.edgeLine[p] > 2) everyFrame(g, p, kTurnsAndMirrors, runFromApproach);
-}
-
-// Pass helper: for the mover's dead string s and the other side's dead string t near it,
-// a point that wins the race: a liberty of t pointing into open space between the
-// mover's stones, else the safe liberty of t where t's colour would gain most.
-Point deadRacePoint(GameState& g, Point s, int t) {
-    const int m = g.board[s], o = m ^ 4, own = g.stringId[s];
-    Point wedge = 0, best = 0;
-    int most = -1;
-    forEachStoneOf(g, t, [&](Point q) {
-        for (int d : kNeighbourSteps) {
-            const Point x = q + d;
-            if (g.stringId[x] != 0) continue;
-            const int across = (d == 21 || d == -21) ? 1 : 21;
-            if (wedge == 0 && g.board[x + d] == EMPTY && g.stringId[x + across] == own && g.stringId[x - across] == own)
-                wedge = x;
-            if (tryMove(g, m, o, g.moveCount, x)) continue;
-            const int gain = libertiesAfterCapture(g, o, m, x);
-            if (gain > most) most = gain, best = x;
-        }
-    });
-    return wedge != 0 ? wedge : best;
-}
-
-// Pass, at a 2-2 point (frame: both steps toward the corner's edges): an unsettled
-// stone there with its corner neighbours and the 1-1 area, and a dead OPP stone in atari
-// on the first line beside them: take it on the first line to make the eye.
-void cornerEyeCapture(const View& v) {
-    const GameState& g = v.g;
-    if (v.lineForward() != 2 || v.lineRight() != 2) return;
-    if (v.status(0, 0) <= 2000 || v.libs(0, 0) >= 4 || g.stringGroupDigit[v.id(0, 0)] != 4) return;
-    if (!v.ownAt(1, 0) || !v.ownAt(0, 1) || v.status(1, 1) <= 3900) return;
-    if (!v.oppAt(1, -1) || v.libs(1, -1) != 1 || v.status(1, -1) >= 0 || !v.free(1, -2)) return;
-    propose(v.g, v.at(1, -2), v.group());
-}
-
-// Pass: dead strings of both colours near each other race; the mover's point in it.
-void deadAgainstDead(GameState& g) {
-    rules::forEachString(g, [&](Point s, int v) {
-        if (g.board[s] != g.choice.moverColour || g.pointStatus[s] >= -15 || g.stringLiberties[s] <= 1) return;
-        rules::forEachString(g, [&](Point q, int t) {
-            if (g.board[q] != g.choice.otherColour || g.pointStatus[q] >= -15 || !isNearString(g, v, q)) return;
-            proposeFree(g, deadRacePoint(g, s, t), g.stringSize[v] + g.stringSize[t]);
-        });
-    });
-}
-
-// Pass: the key points (mark 31) of weak groups, and the links to own dead stones beside.
-void weakGroupKeyPoints(GameState& g, Point p) {
-    const int v = g.stringId[p];
-    if (g.weakGroupPriority[v] < 1 || g.weakGroupPriority[v] > 12) return;
-    const int own = g.board[p], opp = own ^ 4;
-    auto deadOppDiagonal = [&](Point x) {
-        for (int d : {-22, -20, 20, 22})
-            if (g.board[x + d] == opp && g.pointStatus[x + d] < -12) return true;
-        return false;
-    };
-    for (int d : kNeighbourSteps) {
-        const Point x = p + d;
-        if (g.stringId[x] != 0 || g.keyPointMark[x] != 31 || deadOppDiagonal(x)) continue;
-        propose(g, x, g.stringSize[v]);
-        break;
-    }
-    for (int d : {-22, -20, 20, 22}) {
-        const Point q = p + d;
-        if (g.board[q] != own || g.pointStatus[q] >= -12 || g.pointStatus[q] == g.pointStatus[p]) continue;
-        const int row = d < 0 ? -21 : 21, col = (d == -22 || d == 20) ? -1 : 1;
-        for (Point x : {p + row, p + col})
-            if (g.stringId[x] == 0) {
-                propose(g, x, g.stringSize[v] + g.stringSize[g.stringId[q]]);
-                break;
-            }
-    }
-}
-
-// A stone of string v, or a point next to or near one, carries the danger marks -1 or -2.
-bool nearDangerMark(const GameState& g, int v) {
-    for (Point q = 132; q <= 308; ++q) {
-        if (g.board[q] <= 0 || g.stringId[q] != v) continue;
-        for (int d : {21, -21, 1, -1, 20, 22, -20, -22, 42, -42, 2, -2})
-            if (g.pointStatus[q + d] == -1 || g.pointStatus[q + d] == -2) return true;
-    }
-    return false;
-}
-
-// An unsettled OPP string beside string v with about as many liberties, or 0.
-int racePartnerOf(const GameState& g, Point s) {
-    const int v = g.stringId[s], opp = g.board[s] ^ 4, libs = g.stringLiberties[s];
-    for (Point q = 132; q <= 308; ++q) {
-        if (g.board[q] <= 0 || g.stringId[q] != v) continue;
-        for (int d : kNeighbourSteps) {
-            const Point n = q + d;
-            if (g.board[n] != opp || g.pointStatus[n] <= 2000 || g.stringGroupDigit[g.stringId[n]] >= 3) continue;
-            const int gap = g.stringLiberties[n] - libs;
-            if (gap >= -1 && gap <= 1) return g.stringId[n];
-        }
-    }
-    return 0;
-}
-
-// Pass: in a race between p's unsettled string and a like OPP string beside it, the
-// first free liberty of the OPP string, or next to a boxed-in stone of it a nearby
-// point where p's colour keeps more than two liberties.
-Point raceAttackPoint(GameState& g, Point s) {
-    const int own = g.board[s];
-    const int t = racePartnerOf(g, s);
-    if (t == 0 || nearDangerMark(g, g.stringId[s]) || nearDangerMark(g, t)) return 0;
-    Point found = 0;
-    forEachStoneOf(g, t, [&](Point q) {
-        for (int d : kNeighbourSteps)
-            if (found == 0 && g.stringId[q + d] == 0) found = q + d;
-    });
-    if (found != 0) return found;
-    forEachStoneOf(g, t, [&](Point q) {
-        for (int d : {20, 22, -20, -22, 42, -42, 2, -2})
-            if (found == 0 && g.stringId[q + d] == 0 && libertiesAfterCapture(g, own, own ^ 4, q + d) > 2)
-                found = q + d;
-    });
-    return found;
-}
-
-// Pass: the race points of the mover's unsettled strings.
-void raceAttacks(GameState& g) {
-    rules::forEachString(g, [&](Point s, int v) {
-        if (g.board[s] != g.choice.moverColour || g.stringLiberties[s] <= 2) return;
-        if (g.pointStatus[s] <= 2000 || g.stringGroupDigit[v] >= 3) return;
-        proposeFree(g, raceAttackPoint(g, s), 3);
-    });
+    if (libs >= 2 && (status < 0 || priority != 0)) everyFrame(g, p, kTurnsAndMirrors, weakThirdLineRun);
+    if (libs >= 3 && priority != 0) everyFrame(g, p, kTurnsAndMirrors, secondLineJump);
+    if (mover && priority > 12 && g.edgeLine[p] > 2) everyFrame(g, p, kTurnsAndMirrors, runFromApproach);
+    if (mover) everyFrame(g, p, kTurnsAndMirrors, secondLineUnderDiagonal);
 }
 
 // Pass (depth 0): a ladder threat around the two-liberty strings of both colours.
@@ -450,8 +254,10 @@ void generateStoneShapes(GameState& g, int otherColour, int moverColour) {
     deadAgainstDead(g);
     forEachListedStone(g, [&](Point p) { weakGroupKeyPoints(g, p); });
     raceAttacks(g);
-    forEachListedStone(g, [&](Point p) { everyFrame(g, p, kTurnsAndMirrors, cornerEyeCapture); });
+    partnerStrings(g);
     if (g.searchDepth == 0) twoLibertyLadders(g);
+    cornerEyeCaptures(g);
+    cornerEnclosures(g);
 }
 
 }  // namespace tactics

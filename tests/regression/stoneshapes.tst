@@ -1,0 +1,122 @@
+# Stone shapes at the edge: blocking a white stone that slides along the first line
+# toward black's area beside a third-line stone. Coordinates: columns A..J (no I) left to
+# right, rows 1..9 bottom to top.
+
+boardsize 9
+komi 5.5
+
+# White's D9 on the first line sits diagonally under black's E7, black's area beyond it:
+# black blocks on the second line at F8.
+clear_board
+play B E7
+play W D9
+play B G7
+play W C8
+play B E6
+play W C7
+play B F6
+play W C6
+play B G6
+play W B5
+play B H6
+play W C5
+play B J6
+play W D5
+play W E5
+play W F5
+play W G5
+play W H5
+play W J5
+1 genmove B
+#? [F8]
+
+# White's C9 slides along the first line toward black's area beside E7: black blocks in
+# front of it at D8.
+clear_board
+play B E7
+play W C9
+play B E6
+play W B8
+play B F6
+play W B7
+play B G6
+play W B6
+play B H6
+play W B5
+play B J6
+play W C5
+play W D5
+play W E5
+play W F5
+play W G5
+play W H5
+play W J5
+2 genmove B
+#? [D8]
+
+# The same slide with black's wall E7-J7 on the third line and a black column D6-D1
+# between white's stones: black still blocks at D8.
+clear_board
+play B E7
+play W C9
+play B F7
+play W B8
+play B G7
+play W B7
+play B H7
+play W B6
+play B J7
+play W E6
+play B D6
+play W F6
+play B D5
+play W G6
+play B D4
+play W H6
+play B D3
+play W J6
+play B D2
+play W B5
+play B D1
+play W E5
+play W B4
+play W C4
+play W E4
+play W C3
+play W E3
+play W C2
+play W E2
+play W C1
+play W E1
+3 genmove B
+#? [D8]
+
+# Black's E8 on the second line is pinched between white D8 and F8; black's E7 leaves
+# white's F8-F7 pair, held by black G7 and F6, short of liberties and caught.
+clear_board
+play B E8
+play W D8
+play B G7
+play W F8
+play B F6
+play W F7
+play B A5
+play W A4
+play B B5
+play W B4
+play B C5
+play W C4
+play B D5
+play W D4
+play B E5
+play W E4
+play B F5
+play W F4
+play B G5
+play W G4
+play B H5
+play W H4
+play B J5
+play W J4
+4 genmove B
+#? [E7]
