@@ -276,6 +276,74 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 5, 2, {{6, 5, 1}}},
+    // Black's first-line pair has its two liberties in a line between a dead white pair
+    // above and a living white pair below: the liberty next to the dead stones, where
+    // white would connect them out and put black in atari.
+    {"squeezed between a dead and a living end", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        O O . . . . . . .
+        X . . . . . . . .
+        X . . . . . . . .
+        O O . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 2, 9, {{4, 1, 1001}, {3, 1, -12}, {6, 1, 1002}, {6, 1, 2, Table::Digit}}},
+    {"squeezed between two ends: neither end is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        O O . . . . . . .
+        X . . . . . . . .
+        X . . . . . . . .
+        O O . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 2, 2, {{4, 1, 1001}, {3, 1, 1003}, {6, 1, 1002}, {6, 1, 2, Table::Digit}}},
+    // Black's pair beside the white stone in atari at (4,5) has its liberties at (3,3)
+    // and (3,4); black cannot extend at (3,3), and white at (3,4) would put both this
+    // pair and the stone at (2,4) in atari: black connects at (3,4).
+    {"connect where the opponent would atari two strings", R"(
+        . . . O . . . . .
+        . . O X . . . . .
+        . O . . X . . . .
+        . O X X O . . . .
+        . . O O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 4, 6, {{4, 3, 1001}, {2, 4, 1001}, {5, 5, 1001}, {3, 5, 1001}}},
+    {"connect where the opponent would atari: the white stone is not in atari", R"(
+        . . . O . . . . .
+        . . O X . . . . .
+        . O . . X . . . .
+        . O X X O . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 4, 0, {{4, 3, 1001}, {2, 4, 1001}, {3, 5, 1001}}},
+    // The same without the white stone at (1,4): the stone at (2,4) has three liberties,
+    // but after white takes both (3,4) and (3,3) it is caught on the edge.
+    {"connect where the opponent would capture a neighbour", R"(
+        . . . . . . . . .
+        . . O X . . . . .
+        . O . . X . . . .
+        . O X X O . . . .
+        . . O O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 4, 6, {{4, 3, 1001}, {2, 4, 1001}, {5, 5, 1001}, {3, 5, 1001}}},
+    {"connect where the opponent would capture: the white stone is not in atari", R"(
+        . . . . . . . . .
+        . . O X . . . . .
+        . O . . X . . . .
+        . O X X O . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 4, 0, {{4, 3, 1001}, {2, 4, 1001}, {3, 5, 1001}}},
 };
 
 }  // namespace

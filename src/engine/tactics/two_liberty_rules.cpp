@@ -1,8 +1,10 @@
 // Shape rules around strings with exactly two liberties: extending out of two
 // liberties, blocking such an extension, first-line hanes under a lone second-line
-// stone, and the capture of two-liberty strings the analysis found dead.
+// stone and the other shapes around a short stone. The pass over whole two-liberty
+// strings (dead ones captured or rescued) is in two_liberty_strings.cpp.
 
 #include "engine/tactics/candidates.h"
+#include "engine/tactics/liberty_shape_cells.h"
 #include "engine/tactics/shape_cells.h"
 #include "engine/tactics/shape_rules.h"
 #include "rules/strings.h"
@@ -117,8 +119,6 @@ void stepOut(const View& v) {
     if (v.after(v.own, 1, 0) > 2) propose(v.g, v.at(1, 0), v.size() + 10);
 }
 
-bool atariBeside(const GameState& g, Point x);
-
 // The rules of the main loop for a stone of a two-liberty string.
 void twoLibertyStone(GameState& g, Point p) {
     const bool mover = g.board[p] == g.choice.moverColour;
@@ -135,52 +135,6 @@ void twoLibertyStone(GameState& g, Point p) {
     if (p == g.moveList[g.moveCount] || g.pointStatus[p] >= -9) everyFrame(g, p, kTurns, stepOut);
 }
 
-// True when an orthogonal neighbour of x is a stone in atari.
-bool atariBeside(const GameState& g, Point x) {
-    for (int d : kNeighbourSteps)
-        if (g.board[x + d] > 0 && g.stringLiberties[x + d] == 1) return true;
-    return false;
-}
-
-// True when an orthogonal neighbour of x holds colour c.
-bool holdsBeside(const GameState& g, int c, Point x) { return !noNeighbourOfColour(g, c, x); }
-
-// Beside x, where b is short of liberties, an a string with three liberties whose other
-// two liberties each leave b one liberty and a two: the one of them a plays to capture.
-Point capturePointNear(GameState& g, int a, int b, Point x) {
-    if (g.board[x] != EMPTY || atariBeside(g, x)) return 0;
-    if (libertiesAfterPlay(g, a, x) != 2 || libertiesAfterPlay(g, b, x) != 1) return 0;
-    for (int d : kNeighbourSteps) {
-        const Point n = x + d;
-        if (g.board[n] != a || g.stringLiberties[n] != 3 || g.stringGroupDigit[g.stringId[n]] >= 8) continue;
-        Point r1 = 0, r2 = 0;
-        g.board[x] = 2;
-        const bool two = findTwoLiberties(g, n, r1, r2) != 0;
-        g.board[x] = EMPTY;
-        if (!two) continue;
-        auto shortForBoth = [&](Point r) {
-            return libertiesAfterPlay(g, b, r) == 1 && libertiesAfterPlay(g, a, r) == 2 && g.stringId[r] == 0;
-        };
-        if (shortForBoth(r1) && shortForBoth(r2)) return holdsBeside(g, b, r1) ? r1 : r2;
-    }
-    return 0;
-}
-
-// Second loop, dead strings: the mover attacks the opponent's dead string at a liberty;
-// for the mover's own dead string the answer is the capture nearby that saves it.
-void deadTwoLibertyString(GameState& g, Point s, int v) {
-    const int c = g.board[s], o = c ^ 4;
-    const bool theirs = c != g.choice.moverColour;
-    for (Point L : {g.twoLibertyFirst[v], g.twoLibertySecond[v]}) {
-        if (g.stringId[L] > 1497) return;
-        const Point t = capturePointNear(g, o, c, L);
-        if (t > 0) {
-            propose(g, theirs ? L : t, g.stringSize[v]);
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 void generateTwoLibertyRules(GameState& g, int otherColour, int moverColour) {
@@ -189,9 +143,7 @@ void generateTwoLibertyRules(GameState& g, int otherColour, int moverColour) {
     forEachListedStone(g, [&](Point p) {
         if (g.stringLiberties[p] == 2) twoLibertyStone(g, p);
     });
-    rules::forEachString(g, [&](Point s, int v) {
-        if (g.stringLiberties[s] == 2 && g.pointStatus[s] < 0) deadTwoLibertyString(g, s, v);
-    });
+    twoLibertyStringRules(g);
 }
 
 }  // namespace tactics
