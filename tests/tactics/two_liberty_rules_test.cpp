@@ -344,6 +344,113 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 3, 4, 0, {{4, 3, 1001}, {2, 4, 1001}, {3, 5, 1001}}},
+    // Black's third-line stone at (5,7) extends along the third line over its stone at
+    // (4,8), beside which white's dead first-line stone cannot come out under it.
+    {"extend over a dead first-line stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . X O
+        . . . . . O X . .
+        . . . . . . O X .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 7, 3, {{5, 7, 1001}, {4, 9, -12}, {4, 8, 1001}, {6, 8, 1001}}},
+    {"extend over a first-line stone that is alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . X O
+        . . . . . O X . .
+        . . . . . . O X .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 7, 2, {{5, 7, 1001}, {4, 9, 1002}, {4, 8, 1001}, {6, 8, 1001}}},
+    // White's two-liberty stone at (4,4) sits between black's short stone and black's
+    // living stone at (6,4), beside black's stone at (4,5): black ataris it from below.
+    {"squeeze a short stone against a living stone", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 11, {{3, 4, 1001}, {6, 4, 1001}, {4, 4, 1002}}},
+    {"squeeze a short stone: the stone below is not alive", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 1, {{3, 4, 1001}, {6, 4, -2}, {4, 4, 1002}}},
+    // The opponent cuts between black's short stone and its stone at (4,5).
+    {"squeeze a short stone: the opponent cuts", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 5, 22, {{3, 4, 1001}, {6, 4, 1001}, {4, 4, 1002}}},
+    {"squeeze a short stone, the opponent: the stone below is not alive", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 5, 12, {{3, 4, 1001}, {6, 4, -2}, {4, 4, 1002}}},
+    // Black's short pair on the right edge links along the first line to its living
+    // stone at (7,8), past white's stone at (5,7).
+    {"link along the edge", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O O
+        . . . . . . O X X
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 9, 2, {{4, 8, 1001}, {4, 7, 1002}, {3, 8, 1002}, {7, 8, 1001}}},
+    {"link along the edge: the far stone is not alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O O
+        . . . . . . O X X
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 9, 0, {{4, 8, 1001}, {4, 7, 1002}, {3, 8, 1002}, {7, 8, -2}}},
+    {"link along the edge: the opponent blocks on the second line", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O O
+        . . . . . . O X X
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 8, 2, {{4, 8, 1001}, {4, 7, 1002}, {3, 8, 1002}, {7, 8, 1001}}},
+    {"link along the edge, the opponent: the far stone is not alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O O
+        . . . . . . O X X
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 8, 0, {{4, 8, 1001}, {4, 7, 1002}, {3, 8, 1002}, {7, 8, -2}}},
 };
 
 }  // namespace

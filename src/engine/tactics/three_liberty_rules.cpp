@@ -1,6 +1,8 @@
 // Shape rules around strings with exactly three liberties: the link of a knight's
-// move that a hane keeps, the diagonal extension, and the point between two own
-// three-liberty stones that a cut would split.
+// move that a hane keeps, the diagonal extension, the descent from the third line under
+// pressure, and the point between two own three-liberty stones that a cut would split.
+
+#include <utility>
 
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/reading.h"
@@ -96,6 +98,18 @@ void diagonalPairExtension(const View& v) {
     propose(v.g, !v.mine && enclosed ? v.at(2, 1) : v.at(2, 0), 3);
 }
 
+// Rule 16 (frame: second step toward the edge, p on the third line under OPP living
+// stones): the mover descends to the second line, the opponent hanes under p.
+void descendUnderPressure(const View& v) {
+    if (v.lineRight() != 3 || !v.free(0, 1)) return;
+    for (auto [f, r] : {std::pair{0, -1}, {0, 2}, {-1, 2}, {1, 2}, {-2, 1}, {2, 1}})
+        if (!v.empty(f, r)) return;
+    if (!v.oppLiving(1, 0) || !v.oppLiving(1, -1) || !v.ownAt(-2, 0)) return;
+    if (!v.oppLiving(-2, -1) && !v.oppLiving(-1, -2)) return;
+    if (v.after(v.own, -1, -1) >= 4 || v.after(v.opp, 0, -1) <= 2) return;
+    proposeFree(v.g, v.pick(v.at(0, 1), v.at(1, 1)), v.group());
+}
+
 // Rule 21: the point between two own three-liberty stones of an unsettled group, with
 // a strong OPP stone beyond and OPP stones pressing from one side.
 void cutBetweenThreeLiberties(const View& v) {
@@ -117,6 +131,7 @@ void threeLibertyStone(GameState& g, Point p) {
     const View centre(g, p, kTurns[0]);
     if (g.moveCount > 5 || weakOppBeside(centre)) everyFrame(g, p, kTurnsAndMirrors, knightLinkHane);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
+    everyFrame(g, p, kTurnsAndMirrors, descendUnderPressure);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
 }
 

@@ -3,6 +3,8 @@
 // stone and the other shapes around a short stone. The pass over whole two-liberty
 // strings (dead ones captured or rescued) is in two_liberty_strings.cpp.
 
+#include <utility>
+
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/liberty_shape_cells.h"
 #include "engine/tactics/shape_cells.h"
@@ -41,6 +43,19 @@ void firstLineHane(const View& v) {
     }
 }
 
+// Rule 12 (frame: second step toward the edge, p on the third line): p extends along
+// the third line over its own second-line stone, beside which an OPP dead stone on the
+// first line still has liberties but cannot come out under p.
+void extendOverDeadStone(const View& v) {
+    if (v.lineRight() != 3 || !v.free(-1, 0)) return;
+    for (auto [f, r] : {std::pair{-2, 0}, {-2, -1}, {-2, 1}})
+        if (!v.empty(f, r) || v.status(f, r) > 3900) return;
+    if (!v.empty(0, 1) || !v.empty(-2, 2) || !v.ownAt(-1, 1)) return;
+    if (!v.oppAt(-1, 2) || v.status(-1, 2) >= 0 || v.libs(-1, 2) <= 1) return;
+    if (v.id(0, 1) <= 1496 && v.after(v.opp, 0, 1) >= 2) return;
+    propose(v.g, v.at(-1, 0), v.g.stringSize[v.id(-1, 2)]);
+}
+
 // Rule 14: the first free liberty whose side diagonals are not p's string, when the
 // other side would not be in atari there.
 bool plainLiberty(const View& v) {
@@ -57,6 +72,23 @@ void openLiberty(const View& v) {
     if (!v.empty(2, 0) && !v.empty(1, 1) && !v.empty(1, -1)) return;
     if (v.after(g.choice.otherColour, 1, 0) > 1 && v.after(g.choice.moverColour, 1, 0) > 3)
         propose(v.g, v.at(1, 0), v.size());
+}
+
+// Rule 18: an OPP two-liberty stone ahead of p, between p and an own living stone and
+// beside an own three-liberty stone: the mover ataris it from the far side, the opponent
+// cuts between p and the three-liberty stone.
+void squeezeShortStone(const View& v) {
+    const GameState& g = v.g;
+    if (!v.oppAt(1, 0) || v.libs(1, 0) != 2 || !v.free(2, 0) || !v.ownLiving(3, 0)) return;
+    if (!v.free(0, 1) || !v.ownAt(1, 1) || v.libs(1, 1) != 3) return;
+    for (auto [f, r] : {std::pair{2, 1}, {3, 1}, {1, 2}, {2, 2}})
+        if (!v.empty(f, r)) return;
+    if (v.empty(1, -1) && v.cell(0, -1) > 0 && v.libs(0, -1) == 1) {
+        const int s = v.id(0, -1);
+        if (g.recaptureOf[s] == 0 && g.atariIsKo[s] == 0) return;
+    }
+    if (v.after(v.opp, 0, 1) <= 1) return;
+    proposeFree(v.g, v.pick(v.at(2, 0), v.at(0, 1)), 10);
 }
 
 // Rule 22: a second-line string beside an OPP stone that an own stone beyond holds:
@@ -76,6 +108,19 @@ void blockDeadStone(const View& v) {
     if (v.cell(0, 1) != g.choice.moverColour || v.libs(0, 1) != 3) return;
     if (!v.empty(2, 1) || !v.empty(1, 2) || !v.empty(2, 2)) return;
     if (v.after(g.choice.otherColour, 1, -1) > 2) propose(v.g, v.at(1, 0), 10);
+}
+
+// Rule 31 (frame: second step toward the edge, p on the second line with an own stone
+// on the first line beside it): the link along the edge to an own living stone three
+// points on, past an OPP living stone on the diagonal; the mover takes the first-line
+// point, the opponent the second-line point between.
+void linkAlongEdge(const View& v) {
+    const GameState& g = v.g;
+    if (v.lineRight() != 2 || !v.ownAt(0, 1)) return;
+    if (!v.empty(1, 0) || !v.free(2, 0) || !v.empty(1, 1) || !v.free(2, 1)) return;
+    if (!v.oppLiving(1, -1) || v.libs(1, -1) <= 2 || !v.ownLiving(3, 0) || v.oppAt(3, 1)) return;
+    if (!v.empty(2, -1) && !(v.oppAt(2, -1) && v.status(2, -1) < 0)) return;
+    propose(v.g, v.pick(v.at(2, 1), v.at(2, 0)), v.size() + g.weakNeighbourSize[v.id(0, 0)]);
 }
 
 // Rule 19: the string jumps one point toward its own living stone past an OPP stone
@@ -124,10 +169,13 @@ void twoLibertyStone(GameState& g, Point p) {
     const bool mover = g.board[p] == g.choice.moverColour;
     if (g.pointStatus[p] > 1) everyFrame(g, p, kTurns, extendBetweenGroups);
     everyFrame(g, p, kTurns, firstLineHane);
+    everyFrame(g, p, kTurnsAndMirrors, extendOverDeadStone);
     firstFrame(g, p, kTurns, plainLiberty);
     if (mover) everyFrame(g, p, kTurns, openLiberty);
+    everyFrame(g, p, kTurnsAndMirrors, squeezeShortStone);
     everyFrame(g, p, kTurnsAndMirrors, secondLineUndercut);
     everyFrame(g, p, kTurnsAndMirrors, blockDeadStone);
+    everyFrame(g, p, kTurnsAndMirrors, linkAlongEdge);
     everyFrame(g, p, kTurnsAndMirrors, jumpTowardFriend);
     everyFrame(g, p, kTurnsAndMirrors, pushBesideOwnStone);
     if (g.stringSize[g.stringId[p]] == 1) everyFrame(g, p, kTurnsAndMirrors, linkTwoFriends);
