@@ -98,6 +98,36 @@ void diagonalPairExtension(const View& v) {
     propose(v.g, !v.mine && enclosed ? v.at(2, 1) : v.at(2, 0), 3);
 }
 
+// With x and y blocked, the one liberty u of s's string when u is free, that string
+// touches no OPP string in atari and b's stone on u cannot be captured; else 0.
+Point oneLibertyAfterBlock(GameState& g, int a, int b, Point x, Point y, Point s) {
+    if (g.board[x] != EMPTY || g.board[y] != EMPTY) return 0;
+    const Point u = lastLibertyWithBlocked(g, s, x, y);
+    if (u == 0 || g.stringId[u] != 0 || g.atariNeighbour[g.stringId[s]] != 0) return 0;
+    return tryMove(g, b, a, g.moveCount, u) ? 0 : u;
+}
+
+// Rule 14: a liberty c1 of p where the side to move would put itself in atari, beside
+// an OPP dead stone short of liberties: that stone's other liberty, where it runs out
+// or is taken.
+void otherLibertyOfDeadStone(GameState& g, Point p) {
+    const int own = g.board[p], opp = own ^ 4;
+    for (int d : kNeighbourSteps) {
+        const Point c1 = p + d;
+        if (g.stringId[c1] != MARK_SELF_ATARI) continue;
+        for (int e : kNeighbourSteps) {
+            const Point q = c1 + e;
+            if (g.board[q] != opp || g.stringLiberties[q] != 2 || g.pointStatus[q] >= 0) continue;
+            if (g.stringSize[g.stringId[q]] >= 3) continue;
+            const Point u = oneLibertyAfterBlock(g, opp, own, c1, c1, q);
+            if (u != 0) {
+                propose(g, u, g.groupSize[g.stringId[p]] + 2);
+                return;
+            }
+        }
+    }
+}
+
 // Rule 16 (frame: second step toward the edge, p on the third line under OPP living
 // stones): the mover descends to the second line, the opponent hanes under p.
 void descendUnderPressure(const View& v) {
@@ -131,6 +161,7 @@ void threeLibertyStone(GameState& g, Point p) {
     const View centre(g, p, kTurns[0]);
     if (g.moveCount > 5 || weakOppBeside(centre)) everyFrame(g, p, kTurnsAndMirrors, knightLinkHane);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
+    otherLibertyOfDeadStone(g, p);
     everyFrame(g, p, kTurnsAndMirrors, descendUnderPressure);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
 }
