@@ -451,6 +451,49 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . X .
         . . . . . . . . .
         . . . . . . . . .)", WHITE, 6, 8, 0, {{4, 8, 1001}, {4, 7, 1002}, {3, 8, 1002}, {7, 8, -2}}},
+    // Black's wedged stone at (4,5) would have only two liberties extending to (4,4)
+    // beside white's living stone at (4,3): it moves ahead diagonally to (5,4).
+    {"move ahead rather than sideways", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 3, {{4, 5, 1001}, {3, 4, 1002}, {4, 3, 1003}, {4, 6, 1004}}},
+    {"move ahead rather than sideways: the white stone beside is not alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0, {{4, 5, 1001}, {3, 4, 1002}, {4, 3, -2}, {4, 6, 1004}}},
+    // With white to move, white blocks ahead of the stone.
+    {"block ahead of a stone that cannot extend sideways", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 4, {{4, 5, 1001}, {3, 4, 1002}, {4, 3, 1003}, {4, 6, 1004}}},
+    {"block ahead: the white stone beside is not alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 1, {{4, 5, 1001}, {3, 4, 1002}, {4, 3, -2}, {4, 6, 1004}}},
 };
 
 }  // namespace

@@ -148,6 +148,21 @@ void linkTwoFriends(const View& v) {
     propose(v.g, v.at(1, 0), 2);
 }
 
+// Rule 27: p cannot extend sideways at p-r (two liberties there beside a living OPP
+// stone, or few liberties toward open ground): it moves ahead; the mover takes the
+// diagonal ahead when no OPP stone stands near it, otherwise the point ahead, which is
+// also where the opponent blocks.
+void moveAheadNotSideways(const View& v) {
+    if (!v.free(1, 0) || !v.empty(0, -1) || !v.free(1, -1)) return;
+    if (v.cell(0, 1) > 0 && v.libs(0, 1) == 1) return;
+    if (v.mine && v.after(v.own, 1, 0) <= 1) return;
+    const bool blocked = v.oppLiving(0, -2) && v.after(v.own, 0, -1) == 2;
+    const bool open = v.empty(0, -2) && v.status(0, -2) < 3900 && v.after(v.own, 0, -1) < 3;
+    if (!blocked && !open) return;
+    const bool light = v.mine && !v.oppAt(2, -1) && !v.oppAt(1, -2);
+    propose(v.g, light ? v.at(1, -1) : v.at(1, 0), 3);
+}
+
 // Rule 28: the liberty ahead links p to its own living stone two points away.
 void linkTwoAway(const View& v) {
     const GameState& g = v.g;
@@ -179,6 +194,7 @@ void twoLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, kTurnsAndMirrors, jumpTowardFriend);
     everyFrame(g, p, kTurnsAndMirrors, pushBesideOwnStone);
     if (g.stringSize[g.stringId[p]] == 1) everyFrame(g, p, kTurnsAndMirrors, linkTwoFriends);
+    everyFrame(g, p, kTurnsAndMirrors, moveAheadNotSideways);
     if (g.pointStatus[p] >= -2 && !atariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, linkTwoAway);
     if (p == g.moveList[g.moveCount] || g.pointStatus[p] >= -9) everyFrame(g, p, kTurns, stepOut);
 }
