@@ -151,9 +151,10 @@ void linkTwoFriends(const View& v) {
 // Rule 27: p cannot extend sideways at p-r (two liberties there beside a living OPP
 // stone, or few liberties toward open ground): it moves ahead; the mover takes the
 // diagonal ahead when no OPP stone stands near it, otherwise the point ahead, which is
-// also where the opponent blocks.
+// also where the opponent blocks. Ahead is never the first line: a stone pressed on
+// the second line is handled by the edge shapes.
 void moveAheadNotSideways(const View& v) {
-    if (!v.free(1, 0) || !v.empty(0, -1) || !v.free(1, -1)) return;
+    if (v.lineForward() <= 2 || !v.free(1, 0) || !v.empty(0, -1) || !v.free(1, -1)) return;
     if (v.cell(0, 1) > 0 && v.libs(0, 1) == 1) return;
     if (v.mine && v.after(v.own, 1, 0) <= 1) return;
     const bool blocked = v.oppLiving(0, -2) && v.after(v.own, 0, -1) == 2;
