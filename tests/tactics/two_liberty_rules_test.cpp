@@ -276,6 +276,224 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 5, 2, {{6, 5, 1}}},
+    // Black's first-line pair has its two liberties in a line between a dead white pair
+    // above and a living white pair below: the liberty next to the dead stones, where
+    // white would connect them out and put black in atari.
+    {"squeezed between a dead and a living end", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        O O . . . . . . .
+        X . . . . . . . .
+        X . . . . . . . .
+        O O . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 2, 9, {{4, 1, 1001}, {3, 1, -12}, {6, 1, 1002}, {6, 1, 2, Table::Digit}}},
+    {"squeezed between two ends: neither end is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        O O . . . . . . .
+        X . . . . . . . .
+        X . . . . . . . .
+        O O . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 2, 2, {{4, 1, 1001}, {3, 1, 1003}, {6, 1, 1002}, {6, 1, 2, Table::Digit}}},
+    // Black's pair beside the white stone in atari at (4,5) has its liberties at (3,3)
+    // and (3,4); black cannot extend at (3,3), and white at (3,4) would put both this
+    // pair and the stone at (2,4) in atari: black connects at (3,4).
+    {"connect where the opponent would atari two strings", R"(
+        . . . O . . . . .
+        . . O X . . . . .
+        . O . . X . . . .
+        . O X X O . . . .
+        . . O O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 4, 6, {{4, 3, 1001}, {2, 4, 1001}, {5, 5, 1001}, {3, 5, 1001}}},
+    {"connect where the opponent would atari: the white stone is not in atari", R"(
+        . . . O . . . . .
+        . . O X . . . . .
+        . O . . X . . . .
+        . O X X O . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 4, 0, {{4, 3, 1001}, {2, 4, 1001}, {3, 5, 1001}}},
+    // The same without the white stone at (1,4): the stone at (2,4) has three liberties,
+    // but after white takes both (3,4) and (3,3) it is caught on the edge.
+    {"connect where the opponent would capture a neighbour", R"(
+        . . . . . . . . .
+        . . O X . . . . .
+        . O . . X . . . .
+        . O X X O . . . .
+        . . O O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 4, 6, {{4, 3, 1001}, {2, 4, 1001}, {5, 5, 1001}, {3, 5, 1001}}},
+    {"connect where the opponent would capture: the white stone is not in atari", R"(
+        . . . . . . . . .
+        . . O X . . . . .
+        . O . . X . . . .
+        . O X X O . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 4, 0, {{4, 3, 1001}, {2, 4, 1001}, {3, 5, 1001}}},
+    // Black's third-line stone at (5,7) extends along the third line over its stone at
+    // (4,8), beside which white's dead first-line stone cannot come out under it.
+    {"extend over a dead first-line stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . X O
+        . . . . . O X . .
+        . . . . . . O X .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 7, 3, {{5, 7, 1001}, {4, 9, -12}, {4, 8, 1001}, {6, 8, 1001}}},
+    {"extend over a first-line stone that is alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . X O
+        . . . . . O X . .
+        . . . . . . O X .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 7, 2, {{5, 7, 1001}, {4, 9, 1002}, {4, 8, 1001}, {6, 8, 1001}}},
+    // White's two-liberty stone at (4,4) sits between black's short stone and black's
+    // living stone at (6,4), beside black's stone at (4,5): black ataris it from below.
+    {"squeeze a short stone against a living stone", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 11, {{3, 4, 1001}, {6, 4, 1001}, {4, 4, 1002}}},
+    {"squeeze a short stone: the stone below is not alive", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 1, {{3, 4, 1001}, {6, 4, -2}, {4, 4, 1002}}},
+    // The opponent cuts between black's short stone and its stone at (4,5).
+    {"squeeze a short stone: the opponent cuts", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 5, 22, {{3, 4, 1001}, {6, 4, 1001}, {4, 4, 1002}}},
+    {"squeeze a short stone, the opponent: the stone below is not alive", R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 5, 12, {{3, 4, 1001}, {6, 4, -2}, {4, 4, 1002}}},
+    // Black's short pair on the right edge links along the first line to its living
+    // stone at (7,8), past white's stone at (5,7).
+    {"link along the edge", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O O
+        . . . . . . O X X
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 9, 2, {{4, 8, 1001}, {4, 7, 1002}, {3, 8, 1002}, {7, 8, 1001}}},
+    {"link along the edge: the far stone is not alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O O
+        . . . . . . O X X
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 9, 0, {{4, 8, 1001}, {4, 7, 1002}, {3, 8, 1002}, {7, 8, -2}}},
+    {"link along the edge: the opponent blocks on the second line", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O O
+        . . . . . . O X X
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 8, 2, {{4, 8, 1001}, {4, 7, 1002}, {3, 8, 1002}, {7, 8, 1001}}},
+    {"link along the edge, the opponent: the far stone is not alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O O
+        . . . . . . O X X
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 8, 0, {{4, 8, 1001}, {4, 7, 1002}, {3, 8, 1002}, {7, 8, -2}}},
+    // Black's wedged stone at (4,5) would have only two liberties extending to (4,4)
+    // beside white's living stone at (4,3): it moves ahead diagonally to (5,4).
+    {"move ahead rather than sideways", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 3, {{4, 5, 1001}, {3, 4, 1002}, {4, 3, 1003}, {4, 6, 1004}}},
+    {"move ahead rather than sideways: the white stone beside is not alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0, {{4, 5, 1001}, {3, 4, 1002}, {4, 3, -2}, {4, 6, 1004}}},
+    // With white to move, white blocks ahead of the stone.
+    {"block ahead of a stone that cannot extend sideways", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 4, {{4, 5, 1001}, {3, 4, 1002}, {4, 3, 1003}, {4, 6, 1004}}},
+    {"block ahead: the white stone beside is not alive", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O . . . .
+        . . O . X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 5, 1, {{4, 5, 1001}, {3, 4, 1002}, {4, 3, -2}, {4, 6, 1004}}},
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Shape rules around strings with exactly four liberties: connecting to an own
-// two-liberty stone on the diagonal, and the hane that a short reading proves.
+// two-liberty stone on the diagonal, and the hane that a short reading proves. The
+// double ladder over whole strings follows in four_liberty_ladder.cpp.
 
 #include "engine/tactics/candidates.h"
+#include "engine/tactics/liberty_shape_cells.h"
 #include "engine/tactics/reading.h"
 #include "engine/tactics/shape_cells.h"
 #include "engine/tactics/shape_rules.h"
@@ -70,6 +72,7 @@ void generateFourLibertyRules(GameState& g, int otherColour, int moverColour) {
         connectWeakDiagonal(g, p);
         provenHane(g, p);
     });
+    fourLibertyDoubleLadders(g);
 }
 
 }  // namespace tactics

@@ -1,6 +1,8 @@
 // Shape rules around strings with exactly three liberties: the link of a knight's
-// move that a hane keeps, the diagonal extension, and the point between two own
-// three-liberty stones that a cut would split.
+// move that a hane keeps, the diagonal extension, the descent from the third line under
+// pressure, and the point between two own three-liberty stones that a cut would split.
+
+#include <utility>
 
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/reading.h"
@@ -96,6 +98,48 @@ void diagonalPairExtension(const View& v) {
     propose(v.g, !v.mine && enclosed ? v.at(2, 1) : v.at(2, 0), 3);
 }
 
+// With x and y blocked, the one liberty u of s's string when u is free, that string
+// touches no OPP string in atari and b's stone on u cannot be captured; else 0.
+Point oneLibertyAfterBlock(GameState& g, int a, int b, Point x, Point y, Point s) {
+    if (g.board[x] != EMPTY || g.board[y] != EMPTY) return 0;
+    const Point u = lastLibertyWithBlocked(g, s, x, y);
+    if (u == 0 || g.stringId[u] != 0 || g.atariNeighbour[g.stringId[s]] != 0) return 0;
+    return tryMove(g, b, a, g.moveCount, u) ? 0 : u;
+}
+
+// Rule 14: a liberty c1 of p where the side to move would put itself in atari, beside
+// an OPP dead stone short of liberties: that stone's other liberty, where it runs out
+// or is taken.
+void otherLibertyOfDeadStone(GameState& g, Point p) {
+    const int own = g.board[p], opp = own ^ 4;
+    for (int d : kNeighbourSteps) {
+        const Point c1 = p + d;
+        if (g.stringId[c1] != MARK_SELF_ATARI) continue;
+        for (int e : kNeighbourSteps) {
+            const Point q = c1 + e;
+            if (g.board[q] != opp || g.stringLiberties[q] != 2 || g.pointStatus[q] >= 0) continue;
+            if (g.stringSize[g.stringId[q]] >= 3) continue;
+            const Point u = oneLibertyAfterBlock(g, opp, own, c1, c1, q);
+            if (u != 0) {
+                propose(g, u, g.groupSize[g.stringId[p]] + 2);
+                return;
+            }
+        }
+    }
+}
+
+// Rule 16 (frame: second step toward the edge, p on the third line under OPP living
+// stones): the mover descends to the second line, the opponent hanes under p.
+void descendUnderPressure(const View& v) {
+    if (v.lineRight() != 3 || !v.free(0, 1)) return;
+    for (auto [f, r] : {std::pair{0, -1}, {0, 2}, {-1, 2}, {1, 2}, {-2, 1}, {2, 1}})
+        if (!v.empty(f, r)) return;
+    if (!v.oppLiving(1, 0) || !v.oppLiving(1, -1) || !v.ownAt(-2, 0)) return;
+    if (!v.oppLiving(-2, -1) && !v.oppLiving(-1, -2)) return;
+    if (v.after(v.own, -1, -1) >= 4 || v.after(v.opp, 0, -1) <= 2) return;
+    proposeFree(v.g, v.pick(v.at(0, 1), v.at(1, 1)), v.group());
+}
+
 // Rule 21: the point between two own three-liberty stones of an unsettled group, with
 // a strong OPP stone beyond and OPP stones pressing from one side.
 void cutBetweenThreeLiberties(const View& v) {
@@ -117,6 +161,8 @@ void threeLibertyStone(GameState& g, Point p) {
     const View centre(g, p, kTurns[0]);
     if (g.moveCount > 5 || weakOppBeside(centre)) everyFrame(g, p, kTurnsAndMirrors, knightLinkHane);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
+    otherLibertyOfDeadStone(g, p);
+    everyFrame(g, p, kTurnsAndMirrors, descendUnderPressure);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
 }
 

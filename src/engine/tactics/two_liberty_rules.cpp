@@ -1,8 +1,12 @@
 // Shape rules around strings with exactly two liberties: extending out of two
 // liberties, blocking such an extension, first-line hanes under a lone second-line
-// stone, and the capture of two-liberty strings the analysis found dead.
+// stone and the other shapes around a short stone. The pass over whole two-liberty
+// strings (dead ones captured or rescued) is in two_liberty_strings.cpp.
+
+#include <utility>
 
 #include "engine/tactics/candidates.h"
+#include "engine/tactics/liberty_shape_cells.h"
 #include "engine/tactics/shape_cells.h"
 #include "engine/tactics/shape_rules.h"
 #include "rules/strings.h"
@@ -39,6 +43,19 @@ void firstLineHane(const View& v) {
     }
 }
 
+// Rule 12 (frame: second step toward the edge, p on the third line): p extends along
+// the third line over its own second-line stone, beside which an OPP dead stone on the
+// first line still has liberties but cannot come out under p.
+void extendOverDeadStone(const View& v) {
+    if (v.lineRight() != 3 || !v.free(-1, 0)) return;
+    for (auto [f, r] : {std::pair{-2, 0}, {-2, -1}, {-2, 1}})
+        if (!v.empty(f, r) || v.status(f, r) > 3900) return;
+    if (!v.empty(0, 1) || !v.empty(-2, 2) || !v.ownAt(-1, 1)) return;
+    if (!v.oppAt(-1, 2) || v.status(-1, 2) >= 0 || v.libs(-1, 2) <= 1) return;
+    if (v.id(0, 1) <= 1496 && v.after(v.opp, 0, 1) >= 2) return;
+    propose(v.g, v.at(-1, 0), v.g.stringSize[v.id(-1, 2)]);
+}
+
 // Rule 14: the first free liberty whose side diagonals are not p's string, when the
 // other side would not be in atari there.
 bool plainLiberty(const View& v) {
@@ -55,6 +72,23 @@ void openLiberty(const View& v) {
     if (!v.empty(2, 0) && !v.empty(1, 1) && !v.empty(1, -1)) return;
     if (v.after(g.choice.otherColour, 1, 0) > 1 && v.after(g.choice.moverColour, 1, 0) > 3)
         propose(v.g, v.at(1, 0), v.size());
+}
+
+// Rule 18: an OPP two-liberty stone ahead of p, between p and an own living stone and
+// beside an own three-liberty stone: the mover ataris it from the far side, the opponent
+// cuts between p and the three-liberty stone.
+void squeezeShortStone(const View& v) {
+    const GameState& g = v.g;
+    if (!v.oppAt(1, 0) || v.libs(1, 0) != 2 || !v.free(2, 0) || !v.ownLiving(3, 0)) return;
+    if (!v.free(0, 1) || !v.ownAt(1, 1) || v.libs(1, 1) != 3) return;
+    for (auto [f, r] : {std::pair{2, 1}, {3, 1}, {1, 2}, {2, 2}})
+        if (!v.empty(f, r)) return;
+    if (v.empty(1, -1) && v.cell(0, -1) > 0 && v.libs(0, -1) == 1) {
+        const int s = v.id(0, -1);
+        if (g.recaptureOf[s] == 0 && g.atariIsKo[s] == 0) return;
+    }
+    if (v.after(v.opp, 0, 1) <= 1) return;
+    proposeFree(v.g, v.pick(v.at(2, 0), v.at(0, 1)), 10);
 }
 
 // Rule 22: a second-line string beside an OPP stone that an own stone beyond holds:
@@ -74,6 +108,19 @@ void blockDeadStone(const View& v) {
     if (v.cell(0, 1) != g.choice.moverColour || v.libs(0, 1) != 3) return;
     if (!v.empty(2, 1) || !v.empty(1, 2) || !v.empty(2, 2)) return;
     if (v.after(g.choice.otherColour, 1, -1) > 2) propose(v.g, v.at(1, 0), 10);
+}
+
+// Rule 31 (frame: second step toward the edge, p on the second line with an own stone
+// on the first line beside it): the link along the edge to an own living stone three
+// points on, past an OPP living stone on the diagonal; the mover takes the first-line
+// point, the opponent the second-line point between.
+void linkAlongEdge(const View& v) {
+    const GameState& g = v.g;
+    if (v.lineRight() != 2 || !v.ownAt(0, 1)) return;
+    if (!v.empty(1, 0) || !v.free(2, 0) || !v.empty(1, 1) || !v.free(2, 1)) return;
+    if (!v.oppLiving(1, -1) || v.libs(1, -1) <= 2 || !v.ownLiving(3, 0) || v.oppAt(3, 1)) return;
+    if (!v.empty(2, -1) && !(v.oppAt(2, -1) && v.status(2, -1) < 0)) return;
+    propose(v.g, v.pick(v.at(2, 1), v.at(2, 0)), v.size() + g.weakNeighbourSize[v.id(0, 0)]);
 }
 
 // Rule 19: the string jumps one point toward its own living stone past an OPP stone
@@ -101,6 +148,22 @@ void linkTwoFriends(const View& v) {
     propose(v.g, v.at(1, 0), 2);
 }
 
+// Rule 27: p cannot extend sideways at p-r (two liberties there beside a living OPP
+// stone, or few liberties toward open ground): it moves ahead; the mover takes the
+// diagonal ahead when no OPP stone stands near it, otherwise the point ahead, which is
+// also where the opponent blocks. Ahead is never the first line: a stone pressed on
+// the second line is handled by the edge shapes.
+void moveAheadNotSideways(const View& v) {
+    if (v.lineForward() <= 2 || !v.free(1, 0) || !v.empty(0, -1) || !v.free(1, -1)) return;
+    if (v.cell(0, 1) > 0 && v.libs(0, 1) == 1) return;
+    if (v.mine && v.after(v.own, 1, 0) <= 1) return;
+    const bool blocked = v.oppLiving(0, -2) && v.after(v.own, 0, -1) == 2;
+    const bool open = v.empty(0, -2) && v.status(0, -2) < 3900 && v.after(v.own, 0, -1) < 3;
+    if (!blocked && !open) return;
+    const bool light = v.mine && !v.oppAt(2, -1) && !v.oppAt(1, -2);
+    propose(v.g, light ? v.at(1, -1) : v.at(1, 0), 3);
+}
+
 // Rule 28: the liberty ahead links p to its own living stone two points away.
 void linkTwoAway(const View& v) {
     const GameState& g = v.g;
@@ -117,68 +180,24 @@ void stepOut(const View& v) {
     if (v.after(v.own, 1, 0) > 2) propose(v.g, v.at(1, 0), v.size() + 10);
 }
 
-bool atariBeside(const GameState& g, Point x);
-
 // The rules of the main loop for a stone of a two-liberty string.
 void twoLibertyStone(GameState& g, Point p) {
     const bool mover = g.board[p] == g.choice.moverColour;
     if (g.pointStatus[p] > 1) everyFrame(g, p, kTurns, extendBetweenGroups);
     everyFrame(g, p, kTurns, firstLineHane);
+    everyFrame(g, p, kTurnsAndMirrors, extendOverDeadStone);
     firstFrame(g, p, kTurns, plainLiberty);
     if (mover) everyFrame(g, p, kTurns, openLiberty);
+    everyFrame(g, p, kTurnsAndMirrors, squeezeShortStone);
     everyFrame(g, p, kTurnsAndMirrors, secondLineUndercut);
     everyFrame(g, p, kTurnsAndMirrors, blockDeadStone);
+    everyFrame(g, p, kTurnsAndMirrors, linkAlongEdge);
     everyFrame(g, p, kTurnsAndMirrors, jumpTowardFriend);
     everyFrame(g, p, kTurnsAndMirrors, pushBesideOwnStone);
     if (g.stringSize[g.stringId[p]] == 1) everyFrame(g, p, kTurnsAndMirrors, linkTwoFriends);
+    everyFrame(g, p, kTurnsAndMirrors, moveAheadNotSideways);
     if (g.pointStatus[p] >= -2 && !atariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, linkTwoAway);
     if (p == g.moveList[g.moveCount] || g.pointStatus[p] >= -9) everyFrame(g, p, kTurns, stepOut);
-}
-
-// True when an orthogonal neighbour of x is a stone in atari.
-bool atariBeside(const GameState& g, Point x) {
-    for (int d : kNeighbourSteps)
-        if (g.board[x + d] > 0 && g.stringLiberties[x + d] == 1) return true;
-    return false;
-}
-
-// True when an orthogonal neighbour of x holds colour c.
-bool holdsBeside(const GameState& g, int c, Point x) { return !noNeighbourOfColour(g, c, x); }
-
-// Beside x, where b is short of liberties, an a string with three liberties whose other
-// two liberties each leave b one liberty and a two: the one of them a plays to capture.
-Point capturePointNear(GameState& g, int a, int b, Point x) {
-    if (g.board[x] != EMPTY || atariBeside(g, x)) return 0;
-    if (libertiesAfterPlay(g, a, x) != 2 || libertiesAfterPlay(g, b, x) != 1) return 0;
-    for (int d : kNeighbourSteps) {
-        const Point n = x + d;
-        if (g.board[n] != a || g.stringLiberties[n] != 3 || g.stringGroupDigit[g.stringId[n]] >= 8) continue;
-        Point r1 = 0, r2 = 0;
-        g.board[x] = 2;
-        const bool two = findTwoLiberties(g, n, r1, r2) != 0;
-        g.board[x] = EMPTY;
-        if (!two) continue;
-        auto shortForBoth = [&](Point r) {
-            return libertiesAfterPlay(g, b, r) == 1 && libertiesAfterPlay(g, a, r) == 2 && g.stringId[r] == 0;
-        };
-        if (shortForBoth(r1) && shortForBoth(r2)) return holdsBeside(g, b, r1) ? r1 : r2;
-    }
-    return 0;
-}
-
-// Second loop, dead strings: the mover attacks the opponent's dead string at a liberty;
-// for the mover's own dead string the answer is the capture nearby that saves it.
-void deadTwoLibertyString(GameState& g, Point s, int v) {
-    const int c = g.board[s], o = c ^ 4;
-    const bool theirs = c != g.choice.moverColour;
-    for (Point L : {g.twoLibertyFirst[v], g.twoLibertySecond[v]}) {
-        if (g.stringId[L] > 1497) return;
-        const Point t = capturePointNear(g, o, c, L);
-        if (t > 0) {
-            propose(g, theirs ? L : t, g.stringSize[v]);
-            return;
-        }
-    }
 }
 
 }  // namespace
@@ -189,9 +208,7 @@ void generateTwoLibertyRules(GameState& g, int otherColour, int moverColour) {
     forEachListedStone(g, [&](Point p) {
         if (g.stringLiberties[p] == 2) twoLibertyStone(g, p);
     });
-    rules::forEachString(g, [&](Point s, int v) {
-        if (g.stringLiberties[s] == 2 && g.pointStatus[s] < 0) deadTwoLibertyString(g, s, v);
-    });
+    twoLibertyStringRules(g);
 }
 
 }  // namespace tactics
