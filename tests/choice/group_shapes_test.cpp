@@ -14,6 +14,7 @@
 #include "engine/choice/selector.h"
 #include "engine/tactics/liberty_generators.h"
 #include "prepared_choice.h"
+#include "symmetry.h"
 
 using namespace rules;
 using fixture::at;
@@ -1096,6 +1097,28 @@ TEST(GroupShapes, EyeShapeRules) {
 
 TEST(GroupShapes, EyeSpaceRules) {
     for (const RuleCase& c : kEyeSpaceCases) runCase(c);
+}
+
+// The point p of a picture under symmetry k.
+Point mapPoint(Point p, int k) { return choicetest::mapAt(p / 21 - 5, p % 21 - 5, k); }
+
+TEST(GroupShapes, EyeSpaceRulesInEveryOrientation) {
+    // Each shape is written once for one edge or direction: every proposing case must
+    // give the same point and score when its picture is turned or mirrored.
+    for (const RuleCase& c : kEyeSpaceCases) {
+        if (c.expected.empty()) continue;
+        for (int k = 1; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            const std::string picture = choicetest::transformed(c.picture, k);
+            RuleCase t = c;
+            t.picture = picture.c_str();
+            for (Group& gr : t.groups) gr.stone = mapPoint(gr.stone, k);
+            for (auto* cells : {&t.marks, &t.statuses, &t.stringIds})
+                for (Cell& cell : *cells) cell.at = mapPoint(cell.at, k);
+            for (Point& x : t.expected) x = mapPoint(x, k);
+            runCase(t);
+        }
+    }
 }
 
 TEST(GroupShapes, KeyPointRulesFollowTheWorthFlags) {
