@@ -12,7 +12,9 @@
 #include "engine/choice/group_shapes_refine.h"
 #include "engine/choice/group_shapes_rules.h"
 #include "engine/choice/selector.h"
+#include "engine/tactics/liberty_generators.h"
 #include "prepared_choice.h"
+#include "symmetry.h"
 
 using namespace rules;
 using fixture::at;
@@ -898,6 +900,183 @@ const RuleCase kEyeShapeCases[] = {
         . . . . . . . . .)", B, {{at(2, 5), 2103, 3, 13}}, {}, {}, {}, {}, 0},
 };
 
+// The eye-space rules of rule group 37, each with a silent near miss. Shapes are set on
+// different edges so that the orientations are exercised.
+const RuleCase kEyeSpaceCases[] = {
+    {"37: close the mouth of the mover's half eye on the first line", choice::groupRuleEyeShapes, R"(
+        . . . . X . . O .
+        . . . . X X X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(2, 5), 2103, 3, 13}}, {}, {}, {}, {at(1, 7)}, 3},
+    {"37: silent when the mouth would not touch the group", choice::groupRuleEyeShapes, R"(
+        . . . . X . . . O
+        . . . . X X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(2, 5), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+    {"37: occupy the mouth of the other's half eye in the centre", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O . . . .
+        . . O . O . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        X . . . . . . . .)", B, {{at(4, 3), 2103, 3, 13}}, {}, {}, {}, {at(6, 4)}, 5},
+    {"37: silent when the stone in the mouth would be caught", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O . . . .
+        . . O . O . . . .
+        . . O . O . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        X . . . . . . . .)", B, {{at(4, 3), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+    {"37: the hane under the mover's shoulder stone at the end of the other's base", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . O X . . . . . .
+        . O X . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(3, 2), 2103, 3, 13}}, {}, {}, {}, {at(5, 2)}, 5},
+    {"37: silent without the shoulder stone diagonally ahead", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . O X . . . . . .
+        . O X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(3, 2), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+    {"37: extend under the opponent's shoulder stone before its hane", choice::groupRuleEyeShapes, R"(
+        O . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . X X . . .
+        . . . . . . . . .)", B, {{at(8, 5), 2103, 3, 13}}, {}, {}, {}, {at(8, 7)}, 3},
+    {"37: silent when the opponent stone stands two points ahead", choice::groupRuleEyeShapes, R"(
+        O . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O .
+        . . . . X X . . .
+        . . . . . . . . .)", B, {{at(8, 5), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+    {"37: block the opponent's first-line hane under the mover's second-line stone", choice::groupRuleEyeShapes, R"(
+        O . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . X .
+        . . . . . . . O O
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(4, 8), 2103, 3, 13}}, {}, {}, {}, {at(5, 9)}, 5},
+    {"37: silent on the block while the push beside the hane is open", choice::groupRuleEyeShapes, R"(
+        O . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . X .
+        . . . . . . . . O
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(4, 8), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+    {"37: connect the mover's diagonal after the peep", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X O . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(5, 5), 2103, 3, 13}, {at(6, 6), 2103, 3, 13}}, {}, {}, {}, {at(6, 5)}, 2},
+    {"37: cut the other's diagonal after the mover's peep", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O X . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(5, 5), 2103, 3, 13}, {at(6, 6), 2103, 3, 13}}, {}, {}, {}, {at(6, 5)}, 5},
+    {"37: silent on a diagonal nobody has peeped at", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . O)", B, {{at(5, 5), 2103, 3, 13}, {at(6, 6), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+    {"37: capture the stone in atari a group one point short of life needs", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . X O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(4, 5), 2103, 3, 13}, {at(5, 4), 2103, 3, 13}, {at(5, 6), 2103, 3, 13}}, {}, {},
+     {}, {at(6, 5)}, 10},
+    {"37: silent when taking the stone would retake a ko", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . X O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(4, 5), 2103, 3, 13}, {at(5, 4), 2103, 3, 13}, {at(5, 6), 2103, 3, 13}}, {}, {},
+     {{at(6, 5), MARK_KO}}, {}, 0},
+    {"37: the second-line extension towards the opponent that the wedge cannot stop", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . X . . . O . . .
+        . X . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(2, 2), 2103, 3, 13}}, {}, {}, {}, {at(2, 4)}, 2},
+    {"37: silent on an extension with no opponent ahead", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . X . . . . . . .
+        . X . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . O)", B, {{at(2, 2), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+};
+
 }  // namespace
 
 TEST(GroupShapes, KeyPointRules) {
@@ -914,6 +1093,64 @@ TEST(GroupShapes, EyeAndVitalPointRules) {
 
 TEST(GroupShapes, EyeShapeRules) {
     for (const RuleCase& c : kEyeShapeCases) runCase(c);
+}
+
+TEST(GroupShapes, EyeSpaceRules) {
+    for (const RuleCase& c : kEyeSpaceCases) runCase(c);
+}
+
+// The point p of a picture under symmetry k.
+Point mapPoint(Point p, int k) { return choicetest::mapAt(p / 21 - 5, p % 21 - 5, k); }
+
+TEST(GroupShapes, EyeSpaceRulesInEveryOrientation) {
+    // Each shape is written once for one edge or direction: every proposing case must
+    // give the same point and score when its picture is turned or mirrored.
+    for (const RuleCase& c : kEyeSpaceCases) {
+        if (c.expected.empty()) continue;
+        for (int k = 1; k < 8; ++k) {
+            SCOPED_TRACE(k);
+            const std::string picture = choicetest::transformed(c.picture, k);
+            RuleCase t = c;
+            t.picture = picture.c_str();
+            for (Group& gr : t.groups) gr.stone = mapPoint(gr.stone, k);
+            for (auto* cells : {&t.marks, &t.statuses, &t.stringIds})
+                for (Cell& cell : *cells) cell.at = mapPoint(cell.at, k);
+            for (Point& x : t.expected) x = mapPoint(x, k);
+            runCase(t);
+        }
+    }
+}
+
+TEST(GroupShapes, KeyPointRulesFollowTheWorthFlags) {
+    // Rule group 4 serves only strings the worth test flags. A lone unsettled white stone
+    // out in the open is not worth it; once a settled black stone stands a knight's move
+    // beyond its empty neighbour it is, and its marked escape point is taken.
+    const char* picture = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . X . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+    for (bool settled : {true, false}) {
+        SCOPED_TRACE(settled);
+        auto g = fixture::newGame();
+        const Group black = settled ? Group{at(4, 7), 1105, 5, 0, 1} : Group{at(4, 7), 2100, 0, 0, 1};
+        prepareCase(*g, {"4", choice::groupRuleEscapeShape, picture, B, {{at(5, 5), 2102, 2, 12, 1}, black},
+                         {{at(5, 6), 75}}, {}, {}, {}, 0});
+        // The flags as the selector sets them: a string is flagged when one of its stones passes.
+        g->smallGroupDone.fill(0);
+        for (int i = g->moveCount; i >= 1; --i) {
+            const Point q = g->moveList[i];
+            if (q > 0 && g->board[q] > 0 && tactics::worthTest(*g, q)) g->smallGroupDone[g->stringId[q]] = 1;
+        }
+        choice::ShapeRun run{*g, W, B};
+        choice::groupRuleEscapeShape(run);
+        EXPECT_EQ(candidates(*g), settled ? std::vector<Point>{at(5, 6)} : std::vector<Point>{});
+    }
 }
 
 TEST(GroupShapes, KoStoneInTheEyeNeedsEnclosedSides) {

@@ -288,3 +288,207 @@ play W D1
 play B D5
 8 genmove W
 #? [B1]
+
+# Black's top-left group has one eye at B9 and a half eye at D9 whose mouth is E9: black closes
+# the mouth and lives.
+clear_board
+play B A9
+play B C9
+play W F9
+play B A8
+play B B8
+play B C8
+play B D8
+play B E8
+play W F8
+play W A7
+play W B7
+play W C7
+play W D7
+play W E7
+play W F7
+play W A6
+play W B6
+play W C6
+play W D6
+play W E6
+play W F6
+play W G6
+play W H6
+play W J6
+play B A5
+play B B5
+play B C5
+play B D5
+play B E5
+play B F5
+play B G5
+play B H5
+play B J5
+9 genmove B
+#? [E9]
+
+# The same, white to move: white takes the mouth E9 and the half eye never becomes an eye.
+clear_board
+play B A9
+play B C9
+play W F9
+play B A8
+play B B8
+play B C8
+play B D8
+play B E8
+play W F8
+play W A7
+play W B7
+play W C7
+play W D7
+play W E7
+play W F7
+play W A6
+play W B6
+play W C6
+play W D6
+play W E6
+play W F6
+play W G6
+play W H6
+play W J6
+play B A5
+play B B5
+play B C5
+play B D5
+play B E5
+play B F5
+play B G5
+play B H5
+play B J5
+10 genmove W
+#? [E9]
+
+# White's five stones on the second line (C2-G2) under black's third-line wall: black narrows
+# the base with the hane under its shoulder stone at either end.
+clear_board
+play W A6
+play W B6
+play W C6
+play W D6
+play W E6
+play W F6
+play W G6
+play W H6
+play W J6
+play B A5
+play B B5
+play B C5
+play B D5
+play B E5
+play B F5
+play B G5
+play B H5
+play B J5
+play B B3
+play B C3
+play B D3
+play B E3
+play B F3
+play B G3
+play B H3
+play W C2
+play W D2
+play W E2
+play W F2
+play W G2
+11 genmove B
+#? [B2|H2]
+
+# The same, white to move: white extends under the shoulder stone at one end first.
+clear_board
+play W A6
+play W B6
+play W C6
+play W D6
+play W E6
+play W F6
+play W G6
+play W H6
+play W J6
+play B A5
+play B B5
+play B C5
+play B D5
+play B E5
+play B F5
+play B G5
+play B H5
+play B J5
+play B B3
+play B C3
+play B D3
+play B E3
+play B F3
+play B G3
+play B H3
+play W C2
+play W D2
+play W E2
+play W F2
+play W G2
+12 genmove W
+#? [B2|H2]*
+
+# White has peeped at D2 between black's diagonal stones C2 and D3: black connects at C3.
+clear_board
+play W A6
+play W B6
+play W C6
+play W D6
+play W E6
+play W F6
+play W G6
+play W H6
+play W J6
+play B A5
+play B B5
+play B C5
+play B D5
+play B E5
+play B F5
+play B G5
+play B H5
+play B J5
+play B D3
+play W E3
+play B C2
+play W D2
+play B F2
+13 genmove B
+#? [C3]*
+
+# The same, white to move: white cuts at C3.
+clear_board
+play W A6
+play W B6
+play W C6
+play W D6
+play W E6
+play W F6
+play W G6
+play W H6
+play W J6
+play B A5
+play B B5
+play B C5
+play B D5
+play B E5
+play B F5
+play B G5
+play B H5
+play B J5
+play B D3
+play W E3
+play B C2
+play W D2
+play B F2
+14 genmove W
+#? [C3]

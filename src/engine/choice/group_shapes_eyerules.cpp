@@ -2,6 +2,7 @@
 // the edge, the recorded diagonal eye points of the mover's groups, and the capture of a
 // cutting string that a weak group needs, confirmed by reading.
 #include "engine/choice/group_shapes_checks.h"
+#include "engine/choice/group_shapes_eyerules.h"
 #include "engine/choice/group_shapes_rules.h"
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/reading.h"
@@ -12,19 +13,6 @@ namespace choice {
 using rules::kNeighbourSteps;
 
 namespace {
-
-// The groups (by code), strings or points a once-only rule has already served in this walk.
-struct CodesDone {
-    std::array<int, 32> codes{};
-    int count = 0;
-    // True when code was served before; records it otherwise.
-    bool seen(int code) {
-        for (int i = 0; i < count; ++i)
-            if (codes[i] == code) return true;
-        if (count < static_cast<int>(codes.size())) codes[count++] = code;
-        return false;
-    }
-};
 
 // a) A three-liberty string of a group one point short of life: the diagonal where its
 // stone would have two liberties (against the edge or a stone) closes an eye beside a.
@@ -243,6 +231,7 @@ void secondLineBlock(ShapeRun& run, const ShapeStone& st) {
 
 void groupRuleEyeShapes(ShapeRun& run) {
     CodesDone done, tried, middles, strings, gaps;
+    EyeSpaceMemo memo;
     forEachListedStone(run.g, [&](const ShapeStone& st) {
         edgeEyeDiagonal(run, st);
         moverDiagonalEye(run, st, done);
@@ -255,6 +244,7 @@ void groupRuleEyeShapes(ShapeRun& run) {
         outsideLiberty(run, st, strings);
         secondLineEyeGap(run, st, gaps);
         secondLineBlock(run, st);
+        eyeSpaceRules(run, st, memo);
     });
 }
 
