@@ -85,6 +85,39 @@ constexpr const char* kSecondLineWalls = R"(
     . . . . . . . . .)";
 
 const CleanupCase kCases[] = {
+    // White's stone (3,5) in atari, its liberty (3,4) among white stones: take the ko.
+    {"KoStoneInAtariIsTaken", R"(
+        . . . . . . . . .
+        . . . O X . . . .
+        . . O . O X . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, at(3, 4), 18},
+    // Black's own ko stone (3,5) in atari: connect at (3,4).
+    {"OwnKoStoneIsConnected", R"(
+        . . . . . . . . .
+        . . . X O . . . .
+        . . X . X O . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, at(3, 4), 19},
+    // A ko inside settled area is left alone.
+    {"KoInsideSettledAreaIsLeft", R"(
+        . . . . . . . . .
+        . . . X O . . . .
+        . . X . X O . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {{at(3, 4), 5000}}, 0, 19},
     {"PeepedJumpBesideTerritoryIsConnected", kPeepedJump, 3000, {{at(3, 4), 5000}}, at(3, 3), 1},
     {"PeepedJumpInTheOpenIsLeft", kPeepedJump, 3000, {}, 0, 1},
     {"PeepedJumpAlreadyInsideTerritoryIsLeft", kPeepedJump, 3000, {{at(3, 4), 5000}, {at(3, 3), 5000}}, 0, 1},

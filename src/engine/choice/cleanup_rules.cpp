@@ -255,6 +255,32 @@ Point eyeDiagonals(GameState& g, int m) {
     });
 }
 
+// The free liberty, below the areas, of the ko stone i of colour c standing in atari (a
+// single stone whose liberty lies among the other colour's stones); 0 otherwise.
+Point koLiberty(const GameState& g, int c, Point i) {
+    const int s = g.stringId[i];
+    if (g.board[i] != c || libs(g, i) != 1 || g.atariIsKo[s] == 0) return 0;
+    const Point L = g.atariLiberty[s];
+    return isFree(g, L) && status(g, L) < 4000 ? L : 0;
+}
+
+// Rule 18: take the ko: the other's ko stone in atari is captured at its liberty.
+Point takeTheKo(GameState& g, int o) {
+    return walkStones(g, [&](Point i) { return koLiberty(g, o, i); });
+}
+
+// Rule 19: connect the ko: the mover's ko stone in atari fills its liberty, joining the
+// living stones around it, before the other takes it.
+Point connectTheKo(GameState& g, int m) {
+    return walkStones(g, [&](Point i) -> Point {
+        const Point L = koLiberty(g, m, i);
+        if (L == 0 || tryPlay(g, m, L) <= 1) return 0;
+        for (int d : kNeighbourSteps)
+            if (L + d != i && liveStone(g, m, L + d)) return L;
+        return 0;
+    });
+}
+
 }  // namespace
 
 bool fewDiagonalStones(const GameState& g, int c, Point x) {
@@ -407,6 +433,8 @@ Point proposeCleanupMove(GameState& g, int o, int m) {
         {13, [](GameState& g, int, int m) { return fillNeutralBetween(g, m); }},
         {24, [](GameState& g, int, int) { return soleDiagonalOfStrings(g); }},
         {16, [](GameState& g, int, int m) { return eyeDiagonals(g, m); }},
+        {18, [](GameState& g, int o, int) { return takeTheKo(g, o); }},
+        {19, [](GameState& g, int, int m) { return connectTheKo(g, m); }},
     };
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
 }
