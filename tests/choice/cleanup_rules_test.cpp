@@ -84,7 +84,24 @@ constexpr const char* kSecondLineWalls = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's (3,3) and (4,4) meet diagonally; white (3,4) stands on one connecting point.
+constexpr const char* kDiagonalPair = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . X O . . . . .
+    . . . X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const CleanupCase kCases[] = {
+    // Black's (3,3) and (4,4) meet diagonally with white on (3,4): connect at (4,3) before
+    // white cuts there, next to black's settled area.
+    {"CuttingPointBesideTerritoryIsConnected", kDiagonalPair, 3000, {{at(5, 3), 5000}}, at(4, 3), 7},
+    // Away from settled area the point is left for later.
+    {"CuttingPointInTheOpenIsLeft", kDiagonalPair, 3000, {}, 0, 7},
     // White's stone (3,5) in atari, its liberty (3,4) among white stones: take the ko.
     {"KoStoneInAtariIsTaken", R"(
         . . . . . . . . .

@@ -199,7 +199,33 @@ constexpr const char* kWeakStone = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's second-line stone (2,6) with (3,6) above it; black's wall stone (3,4).
+constexpr const char* kTwoAhead = R"(
+    . . . . . . . . .
+    . . . . . O . . .
+    . . . X . O . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const RuleCase kCases[] = {
+    // White's second-line stone (2,6) faces black's area; black's wall stone (3,4) backs
+    // the block two points ahead at (2,4).
+    {"BlockTwoPointsAhead", List::Boundary, kTwoAhead, 0, 0, {{at(2, 5), 5000}, {at(2, 4), 5000}}, at(2, 4), 20},
+    // Without black's stone above (2,4) the block would hang in the air.
+    {"BlockTwoAheadWithoutAWallIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . O . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 5), 5000}, {at(2, 4), 5000}}, 0, 20},
     // White's two-liberty stone (2,5) can run only into black's first line: atari from
     // outside at (2,6).
     {"AtariDrivesTheStringIntoTerritory", List::Boundary, kRunsIntoTerritory, 0, 0, {{at(1, 5), 5000}}, at(2, 6), 10,

@@ -167,6 +167,25 @@ Point blockSecondLinePush(GameState& g, int o, int m) {
     });
 }
 
+// Rule 20: the other's living second-line stone faces the mover's area along the line:
+// block two points ahead, from under the mover's wall (a stone on the third line above the
+// block), leaving the settled point between, when the block keeps two liberties and stays.
+Point blockTwoAhead(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 2) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point gap = i + side, x = i + 2 * side;
+                if (g.board[gap] != EMPTY || status(g, gap) != areaOf(m) || !isFree(g, x) || status(g, x) != areaOf(m)) continue;
+                if (g.board[gap + f.f] != EMPTY || g.board[x + f.f] != EMPTY || g.board[x - f.f] != m) continue;
+                if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
 // Rule 25: the mover's second-line stone above its settled first line, beside the other's
 // living second-line stone: hane under that stone on the first line; when the hane does
 // not hold, descend to the first line below i before the other's hane there.
@@ -211,6 +230,7 @@ Point proposeBoundaryMove(GameState& g, int o, int m) {
         {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
         {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
         {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
+        {20, [](GameState& g, int o, int m) { return blockTwoAhead(g, o, m); }},
         {25, [](GameState& g, int o, int m) { return haneOrDescend(g, o, m); }},
     };
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);

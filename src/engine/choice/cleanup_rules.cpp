@@ -138,6 +138,26 @@ Point fillMarkedString(GameState& g, int m) {
     });
 }
 
+// Rule 7: the mover's stones i and i + v + h (two strings) meet diagonally and the other's
+// stone already stands on i + v: connect at the cutting point i + h, outside the other's
+// settled area and next to settled area, when the other's cut there would have two
+// liberties and the connection keeps two.
+Point connectCuttingPoint(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) < 1) return 0;
+        for (int v : {-21, 21})
+            for (int h : {-1, 1}) {
+                const Point D = i + v + h, x = i + h;
+                if (!liveStone(g, m, D) || g.stringId[D] == g.stringId[i] || g.board[i + v] != o || !isFree(g, x)) continue;
+                if (status(g, x) < 3000 || settled(g, x)) continue;
+                bool nearTerritory = false;
+                for (int d : kNeighbourSteps) nearTerritory |= settled(g, x + d);
+                if (nearTerritory && tryPlay(g, o, x) > 1 && tryPlay(g, m, x) > 1) return x;
+            }
+        return 0;
+    });
+}
+
 // Rule 22: a neutral point (3000) off the first line beside area that leans on territory.
 Point neutralPointBesideTerritory(GameState& g, int m) {
     for (Point x = 22; x <= 418; ++x) {
@@ -427,6 +447,7 @@ Point proposeCleanupMove(GameState& g, int o, int m) {
         {5, [](GameState& g, int, int) { return weakAtariLiberty(g); }},
         {6, [](GameState& g, int, int m) { return fillMarkedString(g, m); }},
         {22, [](GameState& g, int, int m) { return neutralPointBesideTerritory(g, m); }},
+        {7, [](GameState& g, int o, int m) { return connectCuttingPoint(g, o, m); }},
         {8, [](GameState& g, int, int) { return pressThreeLibertyStrings(g); }},
         {11, [](GameState& g, int o, int m) { return firstLineHane(g, o, m); }},
         {12, [](GameState& g, int o, int m) { return closeFirstLineGap(g, o, m); }},
