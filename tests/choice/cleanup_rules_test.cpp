@@ -84,7 +84,57 @@ constexpr const char* kSecondLineWalls = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's (3,3) and (4,4) meet diagonally; white (3,4) stands on one connecting point.
+constexpr const char* kDiagonalPair = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . X O . . . . .
+    . . . X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const CleanupCase kCases[] = {
+    // Black's (3,3) and (4,4) meet diagonally with white on (3,4): connect at (4,3) before
+    // white cuts there, next to black's settled area.
+    {"CuttingPointBesideTerritoryIsConnected", kDiagonalPair, 3000, {{at(5, 3), 5000}}, at(4, 3), 7},
+    // Away from settled area the point is left for later.
+    {"CuttingPointInTheOpenIsLeft", kDiagonalPair, 3000, {}, 0, 7},
+    // White's stone (3,5) in atari, its liberty (3,4) among white stones: take the ko.
+    {"KoStoneInAtariIsTaken", R"(
+        . . . . . . . . .
+        . . . O X . . . .
+        . . O . O X . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, at(3, 4), 18},
+    // Black's own ko stone (3,5) in atari: connect at (3,4).
+    {"OwnKoStoneIsConnected", R"(
+        . . . . . . . . .
+        . . . X O . . . .
+        . . X . X O . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, at(3, 4), 19},
+    // A ko inside settled area is left alone.
+    {"KoInsideSettledAreaIsLeft", R"(
+        . . . . . . . . .
+        . . . X O . . . .
+        . . X . X O . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {{at(3, 4), 5000}}, 0, 19},
     {"PeepedJumpBesideTerritoryIsConnected", kPeepedJump, 3000, {{at(3, 4), 5000}}, at(3, 3), 1},
     {"PeepedJumpInTheOpenIsLeft", kPeepedJump, 3000, {}, 0, 1},
     {"PeepedJumpAlreadyInsideTerritoryIsLeft", kPeepedJump, 3000, {{at(3, 4), 5000}, {at(3, 3), 5000}}, 0, 1},

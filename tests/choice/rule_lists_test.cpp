@@ -28,6 +28,7 @@ struct RuleCase {
     std::vector<std::pair<Point, int>> statuses;
     Point expected;
     int rule;  // the rule that fires, or with no expected point the rule that must stay silent
+    std::vector<std::pair<Point, int>> digits = {};  // the strings at these points get these group digits
 };
 
 // White (1,3) cut in and ataried black (1,2); it is in atari itself at (1,4).
@@ -138,7 +139,138 @@ constexpr const char* kStoneAtTheArea = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White (2,5) beside black (2,4) and under black (3,5): liberties (1,5) and (2,6).
+constexpr const char* kRunsIntoTerritory = R"(
+    . . . . . . . . .
+    . . . X O . . . .
+    . . . . X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's wall (3,4)-(3,5) and white's stones (2,6), (3,6) beside it.
+constexpr const char* kSecondLinePush = R"(
+    . . . . . . . . .
+    . . . . . O . . .
+    . . . X X O . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's pair (2,4)-(3,4) facing white's pair (2,5)-(3,5).
+constexpr const char* kFacingPairs = R"(
+    . . . . . . . . .
+    . . . X O . . . .
+    . . . X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White (4,4) with three liberties; white (5,5) with two, (4,5) and (5,4).
+constexpr const char* kSharedLiberty = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . X . . . . .
+    . . . O . . . . .
+    . . . . O X . . .
+    . . . . X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black (5,4) with two liberties beside white (4,4) and (5,3).
+constexpr const char* kWeakStone = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . O . . . . .
+    . . O X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's second-line stone (2,6) with (3,6) above it; black's wall stone (3,4).
+constexpr const char* kTwoAhead = R"(
+    . . . . . . . . .
+    . . . . . O . . .
+    . . . X . O . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const RuleCase kCases[] = {
+    // White's second-line stone (2,6) faces black's area; black's wall stone (3,4) backs
+    // the block two points ahead at (2,4).
+    {"BlockTwoPointsAhead", List::Boundary, kTwoAhead, 0, 0, {{at(2, 5), 5000}, {at(2, 4), 5000}}, at(2, 4), 20},
+    // Without black's stone above (2,4) the block would hang in the air.
+    {"BlockTwoAheadWithoutAWallIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . O . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 5), 5000}, {at(2, 4), 5000}}, 0, 20},
+    // White's two-liberty stone (2,5) can run only into black's first line: atari from
+    // outside at (2,6).
+    {"AtariDrivesTheStringIntoTerritory", List::Boundary, kRunsIntoTerritory, 0, 0, {{at(1, 5), 5000}}, at(2, 6), 10,
+     {{at(2, 5), 2}}},
+    // Before move 16 a string of a group not yet counted weak is left.
+    {"EarlyAtariOnAStrongGroupIsLeft", List::Boundary, kRunsIntoTerritory, 0, 0, {{at(1, 5), 5000}}, 0, 10},
+    // White's second-line stone (2,6) pushes into black's area at (2,5): block.
+    {"SecondLinePushIsBlocked", List::Boundary, kSecondLinePush, 0, 0, {{at(2, 5), 5000}}, at(2, 5), 16,
+     {{at(2, 6), 2}}},
+    // Outside black's area there is nothing to block.
+    {"PushOutsideTheAreaIsLeft", List::Boundary, kSecondLinePush, 0, 0, {}, 0, 16, {{at(2, 6), 2}}},
+    // Black (2,4) over its settled first line beside white (2,5): the hane at (1,5).
+    {"FirstLineHaneUnderTheOthersStone", List::Boundary, kFacingPairs, 0, 0, {{at(1, 4), 5000}}, at(1, 5), 25},
+    // White (1,6) makes the hane a self-atari; black descends to (1,4) instead, before
+    // white's hane there.
+    {"DescentWhenTheHaneFails", List::Boundary, R"(
+        . . . . . O . . .
+        . . . X O . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(1, 4), 5000}}, at(1, 4), 25},
+    // Without settled area under black's stone it is not a boundary yet.
+    {"HaneWithoutSettledAreaIsLeft", List::Boundary, kFacingPairs, 0, 0, {}, 0, 25},
+    // White's three-liberty stone (4,4) shares (5,4) with its two-liberty stone (5,5):
+    // black presses both there.
+    {"PressOnTheSharedLiberty", List::Territory, kSharedLiberty, 0, 0, {}, at(5, 4), 5},
+    // With three liberties for (5,5) the press threatens nothing.
+    {"PressWithoutAShortPartnerIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . O . . . . .
+        . . . . O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 5},
+    // Black's weak stone (5,4) extends to (6,4), where it gets three liberties.
+    {"WeakStoneExtends", List::Territory, kWeakStone, 0, 0, {{at(5, 4), -1}}, at(6, 4), 6},
+    // A stone not counted weak is not this rule's business.
+    {"StoneNotCountedWeakIsLeft", List::Territory, kWeakStone, 0, 0, {}, 0, 6},
     {"AheadTheIntruderInAtariIsCaptured", List::Territory, kIntruder, at(1, 3), 10, {{at(1, 4), 5000}}, at(1, 4), 1},
     {"CloseGameLeavesTheLeadRuleOut", List::Territory, kIntruder, at(1, 3), 3, {{at(1, 4), 5000}}, 0, 1},
     {"IntruderWhoseLibertyIsNotOurAreaIsLeft", List::Territory, kIntruder, at(1, 3), 10, {}, 0, 1},
@@ -309,6 +441,7 @@ TEST_P(RuleList, FirstRuleThatFitsGivesThePoint) {
     for (Point p = 0; p < kGridCells; ++p)
         if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
     for (auto [p, s] : c.statuses) g->pointStatus[p] = s;
+    for (auto [p, d] : c.digits) g->stringGroupDigit[g->stringId[p]] = d;
     const Point p = c.list == List::Boundary ? choice::proposeBoundaryMove(*g, WHITE, BLACK)
                                              : choice::proposeTerritoryMove(*g, WHITE, BLACK);
     if (c.expected != 0) {

@@ -60,6 +60,31 @@ constexpr const char* kShortStone = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's second-line pair (2,4)-(2,5) under white's wall (3,4)-(3,5), with white (2,3)
+// beside it: three liberties left.
+constexpr const char* kPressedPair = R"(
+    . . . . . . . . .
+    . . O X X . . . .
+    . . . O O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black (2,4) between white (2,3) and white's pair (2,5)-(2,6), under black's wall.
+constexpr const char* kFlanked = R"(
+    . . . . . . . . .
+    . . O X O O . X .
+    . . . X X X X . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const ShapeCase kCases[] = {
     // Black (4,4) in atari between white stones: (5,3) ataris both two-liberty holders.
     {"StoneInAtariBreaksOutWithADoubleAtari", R"(
@@ -158,6 +183,126 @@ const ShapeCase kCases[] = {
     {"ShortStoneExtendsWhereItGetsMostRoom", kShortStone, at(4, 5), 10},
     // Inside white's area the extension is not made.
     {"ShortStoneDoesNotExtendIntoTheOthersArea", kShortStone, 0, 10, {{at(4, 5), 4000}}},
+    // White's two-liberty stone (4,4) peeps at black's jump (3,3)-(3,5): connecting at
+    // (3,4) also ataris it.
+    {"PeepAtAJumpIsAnsweredByConnecting", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . X . . . .
+        . . X O . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(3, 4), 11},
+    // A peeping stone with three liberties does not make the connection urgent.
+    {"PeepFromARoomyStoneIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . X . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 11},
+    // Black's second-line pair with three liberties under white's wall: crawl to (2,6).
+    {"PressedSecondLineStringExtends", kPressedPair, at(2, 6), 15},
+    // Not into white's area.
+    {"PressedStringDoesNotExtendIntoTheOthersArea", kPressedPair, 0, 15, {{at(2, 6), 4000}}},
+    // Black (2,4) between white (2,3) and white's pair (2,5)-(2,6): the hane at (1,5)
+    // leaves the pair two liberties, and black's wall catches it.
+    {"HaneUnderTheFlankingString", kFlanked, at(1, 5), 18},
+    // Strings with four liberties on both sides (black's wall ends at (3,5)) are not short
+    // enough to catch.
+    {"HaneAgainstRoomyStringsIsLeft", R"(
+        . . . . . . . . .
+        . . O X O O . . .
+        . . O X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 18},
+    // White's three stones (4,3)-(4,5) with two liberties: the atari at (5,5) leaves the
+    // escape at (5,4) one liberty.
+    {"LargeStringIsCaptured", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X X . . . .
+        . X O O O X . . .
+        . . X . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(5, 5), 20},
+    // Two stones are not a large string.
+    {"TwoStoneStringIsNotALargeString", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X . . . . .
+        . X O O X . . . .
+        . . X . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 20},
+    // White's descent (1,4) beside black's second-line stone (2,3): block at (1,3).
+    {"FirstLineDescentIsBlocked", R"(
+        . . . O . . . . .
+        . . X O . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(1, 3), 21},
+    // White's hane (1,4) from (2,5) under black (2,3)-(2,4): block at (1,3).
+    {"FirstLineHaneIsBlocked", R"(
+        . . . O . . . . .
+        . . X X O . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(1, 3), 21},
+    // With no black stone above (1,3) the block would stand alone.
+    {"FirstLineBlockWithoutSupportIsLeft", R"(
+        . . . O . . . . .
+        . . . O . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 21},
+    // White (4,5) and (5,4) hang together only at (5,5): black cuts there.
+    {"DiagonalPairIsCut", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . X O . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(5, 5), 32},
+    // With white (5,6) the cutting stone at (5,5) would be in atari at once: no cut.
+    {"CutIntoAtariIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . X O . . . .
+        . . . O . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 32},
     // White's first-line stone (1,3): the atari at (2,3) leaves its escape at (1,4) one liberty.
     {"AtariWhoseEscapeGainsNothing", R"(
         . X O . . . . . .

@@ -1,6 +1,7 @@
 #include "engine/choice/boundary_rules.h"
 
 #include "engine/analysis/frames.h"
+#include "engine/choice/cleanup_rules.h"
 #include "engine/choice/rule_cells.h"
 #include "engine/tactics/reading.h"
 #include "rules/strings.h"
@@ -127,6 +128,86 @@ Point keepOutsideLiberty(GameState& g, int m) {
     });
 }
 
+// The area code of c's side: 5000 for black, 4000 for white.
+int areaOf(int c) { return c == BLACK ? 5000 : 4000; }
+
+// Rule 10: the atari from outside on the other's two-liberty string whose other liberty
+// lies in settled area, so that it can only run into it; not on a point crowded by the
+// mover's own stones, not beside a stone in atari the string could take, and before move
+// 16 only against a string of a group already counted weak.
+Point ataryIntoTerritory(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        const int s = g.stringId[i];
+        if (libs(g, i) != 2) return 0;
+        if (g.moveCount < 16 && g.stringGroupDigit[s] < 2) return 0;
+        if (const Point t = g.atariNeighbour[s]; t > 0 && status(g, t) > -11) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}}) {
+            if (!isFree(g, x) || settled(g, x) || !settled(g, y) || !fewDiagonalStones(g, m, x)) continue;
+            if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+        }
+        return 0;
+    });
+}
+
+// Rule 16: the other's second-line stone of a weak group pushes along the line into the
+// mover's area: block in front of it, when the block keeps two liberties and stays.
+Point blockSecondLinePush(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (status(g, i) <= 1 || g.stringGroupDigit[g.stringId[i]] <= 1) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 2) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + side;
+                if (!isFree(g, x) || status(g, x) != areaOf(m)) continue;
+                if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
+// Rule 20: the other's living second-line stone faces the mover's area along the line:
+// block two points ahead, from under the mover's wall (a stone on the third line above the
+// block), leaving the settled point between, when the block keeps two liberties and stays.
+Point blockTwoAhead(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 2) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point gap = i + side, x = i + 2 * side;
+                if (g.board[gap] != EMPTY || status(g, gap) != areaOf(m) || !isFree(g, x) || status(g, x) != areaOf(m)) continue;
+                if (g.board[gap + f.f] != EMPTY || g.board[x + f.f] != EMPTY || g.board[x - f.f] != m) continue;
+                if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
+// Rule 25: the mover's second-line stone above its settled first line, beside the other's
+// living second-line stone: hane under that stone on the first line; when the hane does
+// not hold, descend to the first line below i before the other's hane there.
+Point haneOrDescend(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (libs(g, i) <= 1 || status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            const Point under = i + f.f;
+            if (analysis::lineToward(g, i, f.f) != 2 || g.board[under] != EMPTY || !settled(g, under)) continue;
+            for (int side : {f.r, -f.r}) {
+                if (!liveStone(g, o, i + side)) continue;
+                const Point D = under + side;
+                if (isFree(g, D) && libertiesAfterPlay(g, m, D) > 1 && !tactics::tryMove(g, m, o, g.moveCount, D))
+                    return D;
+                const bool theirHaneHolds = libertiesAfterPlay(g, o, under) > 1 && !tactics::tryMove(g, o, m, g.moveCount, under);
+                if (isFree(g, under) && theirHaneHolds && libertiesAfterPlay(g, m, under) > 1) return under;
+            }
+        }
+        return 0;
+    });
+}
+
 }  // namespace
 
 bool noWeakTouch(const GameState& g, int c, int s) {
@@ -145,8 +226,12 @@ Point proposeBoundaryMove(GameState& g, int o, int m) {
         {27, [](GameState& g, int o, int m) { return haneIntoCorner(g, o, m); }},
         {26, [](GameState& g, int o, int m) { return blockCornerHane(g, o, m); }},
         {6, [](GameState& g, int o, int m) { return ataryStrongString(g, o, m); }},
+        {10, [](GameState& g, int o, int m) { return ataryIntoTerritory(g, o, m); }},
         {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
+        {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
         {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
+        {20, [](GameState& g, int o, int m) { return blockTwoAhead(g, o, m); }},
+        {25, [](GameState& g, int o, int m) { return haneOrDescend(g, o, m); }},
     };
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
 }

@@ -138,6 +138,26 @@ Point fillMarkedString(GameState& g, int m) {
     });
 }
 
+// Rule 7: the mover's stones i and i + v + h (two strings) meet diagonally and the other's
+// stone already stands on i + v: connect at the cutting point i + h, outside the other's
+// settled area and next to settled area, when the other's cut there would have two
+// liberties and the connection keeps two.
+Point connectCuttingPoint(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) < 1) return 0;
+        for (int v : {-21, 21})
+            for (int h : {-1, 1}) {
+                const Point D = i + v + h, x = i + h;
+                if (!liveStone(g, m, D) || g.stringId[D] == g.stringId[i] || g.board[i + v] != o || !isFree(g, x)) continue;
+                if (status(g, x) < 3000 || settled(g, x)) continue;
+                bool nearTerritory = false;
+                for (int d : kNeighbourSteps) nearTerritory |= settled(g, x + d);
+                if (nearTerritory && tryPlay(g, o, x) > 1 && tryPlay(g, m, x) > 1) return x;
+            }
+        return 0;
+    });
+}
+
 // Rule 22: a neutral point (3000) off the first line beside area that leans on territory.
 Point neutralPointBesideTerritory(GameState& g, int m) {
     for (Point x = 22; x <= 418; ++x) {
@@ -251,6 +271,32 @@ Point eyeDiagonals(GameState& g, int m) {
             if (!territoryEdge(g, g.stringId[i], n)) return 0;
             return diagonalChoice(g, e, c, c == m ? 1 : 2, n);
         }
+        return 0;
+    });
+}
+
+// The free liberty, below the areas, of the ko stone i of colour c standing in atari (a
+// single stone whose liberty lies among the other colour's stones); 0 otherwise.
+Point koLiberty(const GameState& g, int c, Point i) {
+    const int s = g.stringId[i];
+    if (g.board[i] != c || libs(g, i) != 1 || g.atariIsKo[s] == 0) return 0;
+    const Point L = g.atariLiberty[s];
+    return isFree(g, L) && status(g, L) < 4000 ? L : 0;
+}
+
+// Rule 18: take the ko: the other's ko stone in atari is captured at its liberty.
+Point takeTheKo(GameState& g, int o) {
+    return walkStones(g, [&](Point i) { return koLiberty(g, o, i); });
+}
+
+// Rule 19: connect the ko: the mover's ko stone in atari fills its liberty, joining the
+// living stones around it, before the other takes it.
+Point connectTheKo(GameState& g, int m) {
+    return walkStones(g, [&](Point i) -> Point {
+        const Point L = koLiberty(g, m, i);
+        if (L == 0 || tryPlay(g, m, L) <= 1) return 0;
+        for (int d : kNeighbourSteps)
+            if (L + d != i && liveStone(g, m, L + d)) return L;
         return 0;
     });
 }
@@ -401,12 +447,15 @@ Point proposeCleanupMove(GameState& g, int o, int m) {
         {5, [](GameState& g, int, int) { return weakAtariLiberty(g); }},
         {6, [](GameState& g, int, int m) { return fillMarkedString(g, m); }},
         {22, [](GameState& g, int, int m) { return neutralPointBesideTerritory(g, m); }},
+        {7, [](GameState& g, int o, int m) { return connectCuttingPoint(g, o, m); }},
         {8, [](GameState& g, int, int) { return pressThreeLibertyStrings(g); }},
         {11, [](GameState& g, int o, int m) { return firstLineHane(g, o, m); }},
         {12, [](GameState& g, int o, int m) { return closeFirstLineGap(g, o, m); }},
         {13, [](GameState& g, int, int m) { return fillNeutralBetween(g, m); }},
         {24, [](GameState& g, int, int) { return soleDiagonalOfStrings(g); }},
         {16, [](GameState& g, int, int m) { return eyeDiagonals(g, m); }},
+        {18, [](GameState& g, int o, int) { return takeTheKo(g, o); }},
+        {19, [](GameState& g, int, int m) { return connectTheKo(g, m); }},
     };
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
 }

@@ -167,6 +167,113 @@ Point extendShortString(GameState& g, int o, int m) {
     });
 }
 
+// Rule 11: the other's two-liberty stone peeps at the mover's one-point jump i .. i + 2d
+// from beside the gap: connect in the gap, which also ataris the peeping stone, before
+// the push through it cuts.
+Point connectPeepedGap(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        for (int d : {21, 1}) {
+            const Point x = i + d, a = across(d);
+            if (!isFree(g, x) || g.board[i + 2 * d] != m || g.stringId[i + 2 * d] == g.stringId[i]) continue;
+            const bool peep = (g.board[x + a] == o && libs(g, x + a) == 2) || (g.board[x - a] == o && libs(g, x - a) == 2);
+            if (peep && libertiesAfterPlay(g, o, x) > 1 && libertiesAfterPlay(g, m, x) > 1) return x;
+        }
+        return 0;
+    });
+}
+
+// Rule 15: the mover's second-line string short of liberties, pressed by the other's
+// healthy stone (three liberties or more) on the third line above it: extend along the
+// second line where the string gains liberties (three at least), outside the other's
+// area, when the extension cannot be taken. (A short pressing stone is attacked instead.)
+Point extendPressedSecondLine(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        const int l = libs(g, i);
+        if (l >= 4 || status(g, i) <= 0 || g.edgeLine[i] != 2) return 0;
+        for (const EdgeFrame& f : kEdgeFrames) {
+            if (lineToward(g, i, f.f) != 2 || g.board[i - f.f] != o || libs(g, i - f.f) < 3) continue;
+            Point best = 0;
+            int most = 0;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + side;
+                if (!isFree(g, x) || status(g, x) >= 4000) continue;
+                const int t = libertiesAfterPlay(g, m, x);
+                if (t > most) best = x, most = t;
+            }
+            if (best && most >= 3 && most > l && !tactics::tryMove(g, m, o, g.moveCount, best)) return best;
+        }
+        return 0;
+    });
+}
+
+// Rule 18: the mover's second-line stone between two of the other's stones along the
+// line: the hane under one of them, on the first line, when that three-liberty string can
+// then be captured.
+Point haneUnderFlankingStone(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : kEdgeFrames) {
+            if (lineToward(g, i, f.f) != 2 || !liveStone(g, o, i + f.r) || !liveStone(g, o, i - f.r)) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point D = i + f.f + side;
+                if (libs(g, i + side) != 3 || !isFree(g, D) || libertiesAfterPlay(g, m, D) <= 1) continue;
+                if (tactics::stringAfterReply(g, o, m, D, i + side)) return D;
+            }
+        }
+        return 0;
+    });
+}
+
+// Rule 20: the other's string of three or more stones with two liberties: the atari whose
+// escape at the other liberty can still be captured.
+Point captureLargeString(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0 || g.stringSize[g.stringId[i]] <= 2) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}})
+            if (isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && tactics::tryAfterReply(g, o, m, x, y)) return x;
+        return 0;
+    });
+}
+
+// Rule 21: the other's living first-line stone, backed by its stone above it (a descent)
+// or diagonally above it away from x (a hane), runs along the edge towards x under the
+// mover's second-line stone: block it at x, when the block keeps two liberties and
+// cannot be captured. A loose first-line stone is left to the ataris.
+Point blockFirstLineRun(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : kEdgeFrames) {
+            if (lineToward(g, i, f.f) != 1) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + side;
+                if (!isFree(g, x) || g.board[x - f.f] != m || libs(g, x - f.f) <= 1) continue;
+                if (!liveStone(g, o, i - f.f) && !liveStone(g, o, i - f.f - side)) continue;
+                if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
+// Rule 32: beside the mover's roomy stone i, the other's stones on i + v and i + h (two
+// strings) hang together only through the diagonal i + v + h: cut there, when the cutting
+// stone keeps two liberties, cannot be taken, and leaves one of the two strings short
+// (two liberties or fewer).
+Point cutDiagonalPair(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (libs(g, i) <= 2) return 0;
+        for (int v : {-21, 21})
+            for (int h : {-1, 1}) {
+                const Point D = i + v + h, a = i + v, b = i + h;
+                if (!isFree(g, D) || !liveStone(g, o, a) || !liveStone(g, o, b) || g.stringId[a] == g.stringId[b]) continue;
+                if (libs(g, a) > 3 && libs(g, b) > 3) continue;
+                if (libertiesAfterPlay(g, m, D) > 1 && !tactics::tryMove(g, m, o, g.moveCount, D)) return D;
+            }
+        return 0;
+    });
+}
+
 // Rule 40: the atari on the other's two-liberty string whose escape at the other liberty
 // would leave it with at most one liberty (two counted before the atari takes its own).
 Point ataryWithoutEscape(GameState& g, int o, int m) {
@@ -216,6 +323,12 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {4, [](GameState& g, int o, int m) { return thirdLineHane(g, o, m); }},
         {7, [](GameState& g, int o, int m) { return blockSecondLineString(g, o, m); }},
         {10, [](GameState& g, int o, int m) { return extendShortString(g, o, m); }},
+        {11, [](GameState& g, int o, int m) { return connectPeepedGap(g, o, m); }},
+        {15, [](GameState& g, int o, int m) { return extendPressedSecondLine(g, o, m); }},
+        {18, [](GameState& g, int o, int m) { return haneUnderFlankingStone(g, o, m); }},
+        {20, [](GameState& g, int o, int m) { return captureLargeString(g, o, m); }},
+        {21, [](GameState& g, int o, int m) { return blockFirstLineRun(g, o, m); }},
+        {32, [](GameState& g, int o, int m) { return cutDiagonalPair(g, o, m); }},
         {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
         {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},

@@ -272,6 +272,43 @@ Point shortStringAtTheArea(GameState& g, int o, int m) {
     });
 }
 
+// Rule 5: the three-liberty string at i is pressed from the liberty it shares with a
+// two-liberty string of the other colour diagonal to it: the mover presses the other's
+// string there (double threat), or takes that point first for its own string.
+Point pressSharedLiberty(GameState& g, int o, int m) {
+    return walkStones(g, [&](Point i) -> Point {
+        if (libs(g, i) != 3 || status(g, i) <= 1) return 0;
+        const int s = g.stringId[i];
+        const Point n = g.board[i] == o ? pressingLiberty(g, m, o, s) : pressingLiberty(g, o, m, s);
+        return n > 0 && libertiesAfterPlay(g, m, n) > 1 ? n : 0;
+    });
+}
+
+// Rule 6: a weak string (status -1): the mover extends its own where the stone gets three
+// liberties or more and cannot be taken; it ataries the other's at the liberty from which
+// the escape at the other one can still be captured, or takes it when in atari.
+Point settleWeakString(GameState& g, int o, int m) {
+    return walkStones(g, [&](Point i) -> Point {
+        if (status(g, i) != -1) return 0;
+        if (g.board[i] == m) {
+            for (int d : kNeighbourSteps) {
+                const Point x = i + d;
+                if (isFree(g, x) && libertiesAfterPlay(g, m, x) >= 3 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+            return 0;
+        }
+        if (libs(g, i) == 1) {
+            const Point L = g.atariLiberty[g.stringId[i]];
+            return isFree(g, L) ? L : 0;
+        }
+        if (libs(g, i) != 2) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}})
+            if (isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && tactics::tryAfterReply(g, o, m, x, y)) return x;
+        return 0;
+    });
+}
+
 }  // namespace
 
 bool lastLibertyRoom(GameState& g, int a, Point i, Point x, Point y) {
@@ -283,6 +320,28 @@ bool lastLibertyRoom(GameState& g, int a, Point i, Point x, Point y) {
     });
     g.board[y] = EMPTY;
     return room;
+}
+
+Point pressingLiberty(GameState& g, int a, int b, int s) {
+    // For n = x + d, the cells touching both n and x diagonally are x + d + h for h across d;
+    // the neighbour of x beside x + d + h is x + h.
+    auto shortPartner = [&](Point x, int d) {
+        for (int h : {across(d), -across(d)}) {
+            const Point c = x + d + h, beside = x + h;
+            if (g.board[c] != b || libs(g, c) != 2) continue;
+            const bool besideInAtari = isStone(g, beside) && libs(g, beside) == 1;
+            if (!besideInAtari || g.atariIsKo[g.stringId[beside]] != 0) return true;
+        }
+        return false;
+    };
+    return walkStones(g, [&](Point x) -> Point {
+        if (g.stringId[x] != s) return 0;
+        for (int d : kNeighbourSteps) {
+            const Point n = x + d;
+            if (isFree(g, n) && libertiesAfterPlay(g, a, n) > 1 && shortPartner(x, d)) return n;
+        }
+        return 0;
+    });
 }
 
 bool remainingLibertySettled(GameState& g, Point i, Point x) {
@@ -306,7 +365,9 @@ Point proposeTerritoryMove(GameState& g, int o, int m) {
         {2, [](GameState& g, int o, int m) { return blockCrawlOverTerritory(g, o, m); }},
         {3, [](GameState& g, int o, int m) { return secondLineBoundaryPoint(g, o, m); }},
         {4, [](GameState& g, int, int m) { return extendIntoOpenArea(g, m); }},
+        {5, [](GameState& g, int o, int m) { return pressSharedLiberty(g, o, m); }},
         {10, [](GameState& g, int o, int m) { return shortStringAtTheArea(g, o, m); }},
+        {6, [](GameState& g, int o, int m) { return settleWeakString(g, o, m); }},
         {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
         {19, [](GameState& g, int o, int m) { return secondLineRace(g, o, m); }},
     };

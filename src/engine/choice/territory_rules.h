@@ -25,4 +25,9 @@ bool remainingLibertiesSettled(GameState& g, Point i, Point x);
 // not empty.
 bool lastLibertyRoom(GameState& g, int a, Point i, Point x, Point y);
 
+// The liberty n of string s where a stone of a (keeping two liberties) also leaves a
+// two-liberty string of b diagonal to s's stone short, unless the stone beside them is in
+// atari (and not a ko stone); 0 if none.
+Point pressingLiberty(GameState& g, int a, int b, int s);
+
 }  // namespace choice
