@@ -30,6 +30,14 @@ STAGE_PREFIXES = (
 )
 
 
+CARRY_OVER = "- 繰り越し -"
+
+
+def carried_over(trace):
+    """True when the selector refused its best move because passing looked better."""
+    return any(line.strip() == CARRY_OVER for line in trace.splitlines())
+
+
 def stage_of(trace):
     """The source that decided the move whose trace lines are `trace` (a string)."""
     lines = trace.splitlines()
@@ -50,12 +58,16 @@ class StageTally:
         self.early_limit = early_limit
         self.early = collections.Counter()
         self.total = collections.Counter()
+        self.carried = [0, 0]  # carry-overs before the limit, in all
 
-    def add(self, move_number, stage):
-        """Counts one move of gomaru; move_number is the game's move number (1-based)."""
+    def add(self, move_number, stage, carried=False):
+        """Counts one move of gomaru; move_number is the game's move number (1-based);
+        carried: the selector's best move was refused before the stage chose."""
         self.total[stage] += 1
+        self.carried[1] += carried
         if move_number < self.early_limit:
             self.early[stage] += 1
+            self.carried[0] += carried
 
     def share(self, stage, early=True):
         counts = self.early if early else self.total
@@ -67,7 +79,9 @@ class StageTally:
         n_early = sum(self.early.values())
         lines = ["moves before move %d: %d; random choice %d (%.1f%%), endgame fallback %d (%.1f%%)" % (
             self.early_limit, n_early, self.early[RANDOM], 100 * self.share(RANDOM),
-            self.early[ENDGAME], 100 * self.share(ENDGAME))]
+            self.early[ENDGAME], 100 * self.share(ENDGAME)),
+                 "  selector's move refused for a pass (carried over): %d of all moves, %d before move %d" % (
+                     self.carried[1], self.carried[0], self.early_limit)]
         for name, count in self.total.most_common():
             lines.append("  %-16s %5d of all moves, %5d before move %d" % (
                 name, count, self.early[name], self.early_limit))

@@ -3,7 +3,7 @@
 
 import unittest
 
-from stages import ENDGAME, RANDOM, SELECTOR, StageTally, stage_of
+from stages import ENDGAME, RANDOM, SELECTOR, StageTally, carried_over, stage_of
 
 # Traces of whole moves: the selector's own lines, then (when it gave nothing) a stage's.
 SEARCHED = "前局面形勢\n38  2  36\n30 目半勝ち\n-----------\n着手リスト\n6  5   6\n------------\n"
@@ -36,17 +36,23 @@ class StageOfTest(unittest.TestCase):
         self.assertEqual(stage_of("着手リスト\n1  2   3\n------------\nCom Pass\n6  14\n"), SELECTOR)
 
 
+    def test_carry_over_is_seen_only_on_its_own_line(self):
+        self.assertTrue(carried_over(CARRIED_OVER))
+        self.assertFalse(carried_over(SEARCHED + "Com Pass\n11  10\n3  5  1\n------------\n"))
+
+
 class TallyTest(unittest.TestCase):
     def test_shares_count_only_moves_before_the_limit(self):
         t = StageTally(early_limit=30)
         for move, stage in [(5, SELECTOR), (7, RANDOM), (9, ENDGAME), (11, SELECTOR), (29, SELECTOR),
                             (30, ENDGAME), (31, RANDOM)]:
-            t.add(move, stage)
+            t.add(move, stage, carried=stage == ENDGAME)
         self.assertAlmostEqual(t.share(RANDOM), 1 / 5)
         self.assertAlmostEqual(t.share(ENDGAME), 1 / 5)
         self.assertAlmostEqual(t.share(ENDGAME, early=False), 2 / 7)
         self.assertEqual(t.summary()[0],
                          "moves before move 30: 5; random choice 1 (20.0%), endgame fallback 1 (20.0%)")
+        self.assertIn("carried over): 2 of all moves, 1 before move 30", t.summary()[1])
 
     def test_no_moves_gives_zero_shares(self):
         t = StageTally()

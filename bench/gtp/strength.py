@@ -16,7 +16,7 @@ import time
 
 from gtpclient import (Board, Engine, GtpError, default_engine, gnugo, gomaru, point_of, sgf_of,
                        vertex_of, wilson)
-from stages import StageTally, stage_of
+from stages import StageTally, carried_over, stage_of
 
 KOMI = 5.5
 
@@ -105,8 +105,9 @@ def play_game(black, white, opening, cap, stats, traced=None, notes=None):
             return moves, "resign", 3 - colour
         p = point_of(answer)
         if mover is traced:
-            stage = stage_of(mover.ask("gomaru-trace"))
-            stats["stages"].add(len(moves) + 1, stage)
+            trace = mover.ask("gomaru-trace")
+            stage = stage_of(trace)
+            stats["stages"].add(len(moves) + 1, stage, carried_over(trace))
             notes[len(moves)] = stage
         if not board.is_legal(colour, p):
             stats["illegal"] += 1
