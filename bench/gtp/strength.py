@@ -16,6 +16,7 @@ import time
 
 from gtpclient import (Board, Engine, GtpError, default_engine, gnugo, gomaru, point_of, sgf_of,
                        vertex_of, wilson)
+from stages import StageTally, carried_over, stage_of
 
 KOMI = 5.5
 
@@ -61,8 +62,11 @@ def referee_score(moves, with_dead=False):
         ref.close()
 
 
-def write_sgf(path, moves, black, white, result, opening):
-    body = "".join(";%s[%s]" % ("B" if c == 1 else "W", sgf_of(p)) for c, p in moves)
+def write_sgf(path, moves, black, white, result, opening, notes=None):
+    """notes: move index -> comment (the source that chose gomaru's move)."""
+    notes = notes or {}
+    body = "".join(";%s[%s]%s" % ("B" if c == 1 else "W", sgf_of(p), "C[%s]" % notes[i] if i in notes else "")
+                   for i, (c, p) in enumerate(moves))
     with open(path, "w") as f:
         f.write("(;GM[1]FF[4]CA[UTF-8]SZ[9]KM[%s]RU[Japanese]PB[%s]PW[%s]RE[%s]C[%d shared opening moves]\n%s)\n"
                 % (KOMI, black, white, result, opening, body))
@@ -79,8 +83,9 @@ def opening_moves(count, rng):
     return moves
 
 
-def play_game(black, white, opening, cap, stats):
-    """Plays one game; returns (moves, how it ended, winner colour or None)."""
+def play_game(black, white, opening, cap, stats, traced=None, notes=None):
+    """Plays one game; returns (moves, how it ended, winner colour or None). With `traced`
+    (gomaru's engine), the source of each of its moves goes into stats["stages"] and `notes`."""
     board, moves, passes = Board(), [], 0
     players = {1: black, 2: white}
     for e in (black, white):
@@ -99,6 +104,11 @@ def play_game(black, white, opening, cap, stats):
         if answer.lower() == "resign":
             return moves, "resign", 3 - colour
         p = point_of(answer)
+        if mover is traced:
+            trace = mover.ask("gomaru-trace")
+            stage = stage_of(trace)
+            stats["stages"].add(len(moves) + 1, stage, carried_over(trace))
+            notes[len(moves)] = stage
         if not board.is_legal(colour, p):
             stats["illegal"] += 1
             print("  illegal move %s by %s at move %d" % (answer, mover.name, len(moves) + 1), file=sys.stderr)
@@ -133,6 +143,9 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--sgf-dir", default="strength-sgf")
     ap.add_argument("--engine", default=default_engine(), help="path of gomaru-gtp")
+    ap.add_argument("--stages", action="store_true",
+                    help="read gomaru's move trace after each of its moves and report which source chose "
+                         "them (the random choice and the endgame fallback before move 30)")
     ap.add_argument("--strict", action="store_true",
                     help="exit with status 1 after an illegal move, an engine error or an own count "
                          "that differs from the referee's")
@@ -141,7 +154,7 @@ def main():
     os.makedirs(args.sgf_dir, exist_ok=True)
     rng = random.Random(args.seed)
     pairs = (args.games + 1) // 2
-    stats = {"illegal": 0, "capped": 0, "errors": 0}
+    stats = {"illegal": 0, "capped": 0, "errors": 0, "stages": StageTally()}
     wins = played = agree = compared = 0
     opponent_name = "gnugo level %d" % args.gnugo_level if args.opponent == "gnugo" else "random"
     start = time.time()
@@ -153,8 +166,10 @@ def main():
             theirs = gnugo(args.gnugo_level) if args.opponent == "gnugo" else RandomPlayer(args.seed * 1000 + game)
             ours_colour = 1 if swap == 0 else 2
             black, white = (ours, theirs) if ours_colour == 1 else (theirs, ours)
+            notes = {}
             try:
-                moves, ending, winner = play_game(black, white, opening, args.cap, stats)
+                moves, ending, winner = play_game(black, white, opening, args.cap, stats,
+                                                  ours if args.stages else None, notes)
                 result = {1: "B+R", 2: "W+R"}.get(winner, "?")
                 note = ending
                 if ending in ("passes", "cap"):
@@ -179,7 +194,7 @@ def main():
             played += 1
             wins += won
             name = os.path.join(args.sgf_dir, "game%03d.sgf" % (game + 1))
-            write_sgf(name, moves, black.name, white.name, result, args.opening)
+            write_sgf(name, moves, black.name, white.name, result, args.opening, notes)
             print("game %3d  gomaru %s  %-8s %3d moves  %-6s  %s" % (
                 game + 1, "black" if ours_colour == 1 else "white", result, len(moves),
                 "win" if won else "loss", note), flush=True)
@@ -188,6 +203,8 @@ def main():
           "illegal moves %d, engine errors %d, capped games %d, own count agrees %d/%d; %.0f s"
           % (args.level, opponent_name, wins, played, 100.0 * wins / max(played, 1), 100 * low, 100 * high,
              stats["illegal"], stats["errors"], stats["capped"], agree, compared, time.time() - start))
+    if args.stages:
+        print("\n".join(stats["stages"].summary()))
     if args.strict and (stats["illegal"] or stats["errors"] or agree != compared):
         sys.exit(1)
 

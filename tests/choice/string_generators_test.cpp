@@ -450,3 +450,26 @@ TEST(SelectorRun, LadderAgainstAWorthyTwoLibertyStringIsProposedAndMarked) {
     EXPECT_TRUE(listed("6  5   "));
     EXPECT_TRUE(listed("5  6   "));
 }
+
+TEST(SelectorRun, LadderOnTheCuttingStoneIsPlayedBeforeTheQuietExtension) {
+    // Black's three stones around white's cutting stone at 5,5: the ladder takes it. The
+    // diagonal pair 5,4 / 4,5 also has room to extend, but a quiet extension must not
+    // outscore the capture of the stone that cuts black apart.
+    auto g = fixture::newGame();
+    choicetest::prepare(*g, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . X O . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, at(5, 5));
+    g->lookAheadLevel = 1;
+    platform::RecordingScreen screen;
+    g->screen = &screen;
+    ASSERT_EQ(choice::selectMove(*g, WHITE, BLACK), choice::kSelectChosen);
+    EXPECT_TRUE(g->chosenMove == at(6, 5) || g->chosenMove == at(5, 6))
+        << "chose " << g->rowOf[g->chosenMove] - 5 << "  " << g->colOf[g->chosenMove] - 5;
+}

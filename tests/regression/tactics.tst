@@ -350,7 +350,7 @@ play W pass
 play B G3
 play W pass
 22 genmove B
-#? [E4|F5]*
+#? [E4|F5]
 
 # White's stone at E5 is in atari: capture it at E4.
 clear_board

@@ -99,7 +99,8 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . O . . . . . X .
         . . . . . . . . .)", BLACK, 4, 5, 0},
-    // Two black stones on a diagonal extend along it into open space.
+    // Two black stones on a diagonal extend along it into open space; a quiet move, scored
+    // below the ladder on a cutting stone.
     {"diagonal pair extends", R"(
         . . . . . . . . .
         . . . O . . . . .
@@ -109,7 +110,7 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 4, 3},
+        . . . . . . . . .)", BLACK, 5, 4, 1},
     {"diagonal pair: the second stone has four liberties", R"(
         . . . . . . . . .
         . . . O . . . . .

@@ -95,7 +95,7 @@ void diagonalPairExtension(const View& v) {
     for (auto [f, r] : {std::pair{1, 0}, {2, 0}, {3, 0}, {1, -1}, {2, -1}, {1, -2}, {3, 1}, {2, 2}})
         if (!v.empty(f, r)) return;
     const bool enclosed = v.status(2, 0) > 3900;
-    propose(v.g, !v.mine && enclosed ? v.at(2, 1) : v.at(2, 0), 3);
+    propose(v.g, !v.mine && enclosed ? v.at(2, 1) : v.at(2, 0), 1);
 }
 
 // With x and y blocked, the one liberty u of s's string when u is free, that string
