@@ -36,6 +36,10 @@ void expectSamePosition(const GameState& g, const PlayoutBoard& b, int step) {
             ASSERT_EQ(b.liberties(c), g.stringLiberties[p]) << "step " << step << " point " << p;
         }
         ASSERT_EQ(b.isLegal(c), rules::isPlayable(g, p)) << "step " << step << " point " << p;
+        // The neighbourhood code kept up by the moves is the one read off the board.
+        int code = 0;
+        for (int i = 0; i < 8; ++i) code |= b.cell(c + kRing[i]) << (2 * i);
+        ASSERT_EQ(b.neighbourhood(c), code) << "step " << step << " point " << p;
         if (v == rules::EMPTY && g.stringId[p] == rules::MARK_KO) gameKo = c;
     }
     ASSERT_EQ(b.ko(), gameKo) << "step " << step;
@@ -99,6 +103,43 @@ TEST(PlayoutBoard, CopiesTheGamePositionWithKo) {
     expectSamePosition(*g, b, 0);
     EXPECT_EQ(b.ko(), cellOfPoint(fixture::at(2, 2)));
     EXPECT_EQ(b.lastMove(), cellOfPoint(fixture::at(2, 3)));
+}
+
+struct EyeCase {
+    const char* name;
+    const char* board;
+    Point point;
+    bool blackEye;
+};
+
+// An eye: every neighbour black or the edge; the opponent may hold one diagonal in the
+// middle of the board, none on the edge.
+const EyeCase kEyes[] = {
+    {"corner eye", ". X . . . . . . ." "X X . . . . . . ." ". . . . . . . . ." ". . . . . . . . ."
+     ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . .",
+     fixture::at(1, 1), true},
+    {"edge eye with an opponent's diagonal", "X . X . . . . . ." "O X . . . . . . ." ". . . . . . . . ."
+     ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ."
+     ". . . . . . . . .", fixture::at(1, 2), false},
+    {"centre eye with one opponent's diagonal", ". . . . . . . . ." ". . . . . . . . ." ". . . O X . . . ."
+     ". . . X . X . . ." ". . . . X . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ."
+     ". . . . . . . . .", fixture::at(4, 5), true},
+    {"centre point with two opponent's diagonals", ". . . . . . . . ." ". . . . . . . . ." ". . . O X . . . ."
+     ". . . X . X . . ." ". . . . X O . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ."
+     ". . . . . . . . .", fixture::at(4, 5), false},
+    {"a neighbour empty", ". . . . . . . . ." ". . . . . . . . ." ". . . . X . . . ." ". . . X . . . . ."
+     ". . . . X . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . .",
+     fixture::at(4, 5), false},
+};
+
+TEST(PlayoutBoard, EyesFollowTheDiagonalRule) {
+    for (const EyeCase& c : kEyes) {
+        auto g = fixture::newGame();
+        fixture::setupBoard(*g, c.board);
+        const PlayoutBoard b = boardFromGame(*g);
+        EXPECT_EQ(b.isEye(cellOfPoint(c.point), kBlack), c.blackEye) << c.name;
+        EXPECT_FALSE(b.isEye(cellOfPoint(c.point), kWhite)) << c.name;
+    }
 }
 
 // Area count: stones plus empty cells bordered by one colour only.

@@ -15,6 +15,9 @@ namespace {
 // Deepest path through the tree (a game longer than this is scored by its playout).
 constexpr int kMaxDepth = 2 * kPlayoutMoveLimit;
 
+// Playouts a worker makes between adding its root counts to the tree.
+constexpr int kFlushEvery = 32;
+
 // The value of a child for the side choosing it: its win rate blended with its
 // all-moves-as-first rate, plus a small exploration term.
 double childValue(const Node& n, double logParent) {
@@ -127,9 +130,59 @@ void TreeSearch::grow(int nodeIndex, const PlayoutBoard& b) {
     node.state.store(Node::kGrown, std::memory_order_release);
 }
 
+// What one worker gathers on its own before adding it to the shared tree: the root
+// and its children are touched by every playout of every thread, and writing them each
+// time makes the threads wait on the same cache lines. Their all-moves-as-first counts
+// and the root's visits are added every kFlushEvery playouts, the ownership at the end.
+struct TreeSearch::LocalCounts {
+    std::array<int, kBoardPoints + 1> rootRaveVisits{};  // by root child, first child = 0
+    std::array<int, kBoardPoints + 1> rootRaveWins{};
+    std::array<int, kCells> blackOwned{};
+    int playouts = 0;  // not yet added
+};
+
+// Adds the batched root counts of `local` to the tree and clears them.
+void TreeSearch::flushRoot(LocalCounts& local) {
+    NodePool& pool = pools_[active_];
+    Node& root = pool[root_];
+    const int first = root.firstChild.load(std::memory_order_relaxed);
+    for (int i = 0; i < root.childCount; ++i) {
+        if (local.rootRaveVisits[i] == 0) continue;
+        pool[first + i].raveVisits.fetch_add(local.rootRaveVisits[i], std::memory_order_relaxed);
+        pool[first + i].raveWins.fetch_add(local.rootRaveWins[i], std::memory_order_relaxed);
+        local.rootRaveVisits[i] = 0;
+        local.rootRaveWins[i] = 0;
+    }
+    root.visits.fetch_add(local.playouts, std::memory_order_relaxed);
+    playouts_.fetch_add(local.playouts, std::memory_order_relaxed);
+    local.playouts = 0;
+}
+
+// Adds `own` half-points of one playout to the all-moves-as-first counts of every
+// child of `node` whose move `chooser` played first; the root's go to `local`.
+void TreeSearch::updateRave(int nodeIndex, int chooser, int own, const FirstPlays& firstPlays, LocalCounts& local) {
+    NodePool& pool = pools_[active_];
+    const Node& node = pool[nodeIndex];
+    if (node.state.load(std::memory_order_acquire) != Node::kGrown) return;
+    const int first = node.firstChild.load(std::memory_order_relaxed);
+    const bool isRoot = nodeIndex == root_;
+    for (int c = first; c < first + node.childCount; ++c) {
+        const int move = pool[c].move;
+        if (move == kPass || firstPlays[move] != chooser) continue;
+        if (isRoot) {
+            ++local.rootRaveVisits[c - first];
+            local.rootRaveWins[c - first] += own;
+        } else {
+            pool[c].raveVisits.fetch_add(1, std::memory_order_relaxed);
+            pool[c].raveWins.fetch_add(own, std::memory_order_relaxed);
+        }
+    }
+}
+
 void TreeSearch::worker(unsigned seed, const std::atomic<bool>& stop) {
     Rng rng(seed);
     NodePool& pool = pools_[active_];
+    LocalCounts local;
     std::array<int, kMaxDepth + 1> path{};
     std::array<std::uint8_t, kMaxDepth + 1> movers{};  // the colour that chose each node's move
     while (!stop.load(std::memory_order_relaxed)) {
@@ -137,7 +190,6 @@ void TreeSearch::worker(unsigned seed, const std::atomic<bool>& stop) {
         FirstPlays firstPlays{};
         int depth = 0;
         path[0] = root_;
-        pool[root_].visits.fetch_add(1, std::memory_order_relaxed);
         // Descend while the nodes are grown, counting each visit at once (virtual loss).
         while (depth < kMaxDepth && b.passes() < 2) {
             Node& node = pool[path[depth]];
@@ -163,23 +215,16 @@ void TreeSearch::worker(unsigned seed, const std::atomic<bool>& stop) {
         }
         // All-moves-as-first: every child whose move its chooser played first later on.
         for (int i = 0; i <= depth; ++i) {
-            const Node& node = pool[path[i]];
-            if (node.state.load(std::memory_order_acquire) != Node::kGrown) continue;
             const int chooser = i == 0 ? rootBoard_.toMove() : otherColour(movers[i]);
-            const int own = chooser == kBlack ? blackHalfWins : 2 - blackHalfWins;
-            const int first = node.firstChild.load(std::memory_order_relaxed);
-            for (int c = first; c < first + node.childCount; ++c) {
-                const int move = pool[c].move;
-                if (move == kPass || firstPlays[move] != chooser) continue;
-                pool[c].raveVisits.fetch_add(1, std::memory_order_relaxed);
-                pool[c].raveWins.fetch_add(own, std::memory_order_relaxed);
-            }
+            updateRave(path[i], chooser, chooser == kBlack ? blackHalfWins : 2 - blackHalfWins, firstPlays, local);
         }
         for (int y = 1; y <= 9; ++y)
-            for (int x = 1; x <= 9; ++x)
-                if (b.areaOwner(cellAt(x, y)) == kBlack) blackOwned_[cellAt(x, y)].fetch_add(1, std::memory_order_relaxed);
-        playouts_.fetch_add(1, std::memory_order_relaxed);
+            for (int x = 1; x <= 9; ++x) local.blackOwned[cellAt(x, y)] += b.areaOwner(cellAt(x, y)) == kBlack;
+        if (++local.playouts == kFlushEvery) flushRoot(local);
     }
+    flushRoot(local);
+    for (int p = 0; p < kCells; ++p)
+        if (local.blackOwned[p] != 0) blackOwned_[p].fetch_add(local.blackOwned[p], std::memory_order_relaxed);
 }
 
 SearchReport TreeSearch::report() const {
