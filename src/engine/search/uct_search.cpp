@@ -130,48 +130,73 @@ void TreeSearch::grow(int nodeIndex, const PlayoutBoard& b) {
     node.state.store(Node::kGrown, std::memory_order_release);
 }
 
-// What one worker gathers on its own before adding it to the shared tree: the root
-// and its children are touched by every playout of every thread, and writing them each
-// time makes the threads wait on the same cache lines. Their all-moves-as-first counts
-// and the root's visits are added every kFlushEvery playouts, the ownership at the end.
+// The all-moves-as-first counts one worker gathers for the children of one node.
+struct TreeSearch::RaveBatch {
+    int node = -1;  // the node whose children they are; -1 when the batch is empty
+    std::array<int, kBoardPoints + 1> visits{};  // by child, first child = 0
+    std::array<int, kBoardPoints + 1> wins{};
+};
+
+// What one worker gathers on its own before adding it to the shared tree. The root
+// and the nodes just below it are passed by nearly every playout of every thread, and
+// writing their children's all-moves-as-first counts each time makes the threads wait
+// on the same cache lines: those counts and the root's visits are added every
+// kFlushEvery playouts, the ownership at the end. Batch 0 is the root's; a node one
+// move below it uses the batch its index picks, emptied first when another node holds it.
 struct TreeSearch::LocalCounts {
-    std::array<int, kBoardPoints + 1> rootRaveVisits{};  // by root child, first child = 0
-    std::array<int, kBoardPoints + 1> rootRaveWins{};
+    std::array<RaveBatch, 8> batches;
     std::array<int, kCells> blackOwned{};
     int playouts = 0;  // not yet added
 };
 
-// Adds the batched root counts of `local` to the tree and clears them.
-void TreeSearch::flushRoot(LocalCounts& local) {
+// Adds one batch to the children of its node and empties it.
+void TreeSearch::flushBatch(RaveBatch& batch) {
+    if (batch.node < 0) return;
     NodePool& pool = pools_[active_];
-    Node& root = pool[root_];
-    const int first = root.firstChild.load(std::memory_order_relaxed);
-    for (int i = 0; i < root.childCount; ++i) {
-        if (local.rootRaveVisits[i] == 0) continue;
-        pool[first + i].raveVisits.fetch_add(local.rootRaveVisits[i], std::memory_order_relaxed);
-        pool[first + i].raveWins.fetch_add(local.rootRaveWins[i], std::memory_order_relaxed);
-        local.rootRaveVisits[i] = 0;
-        local.rootRaveWins[i] = 0;
+    const Node& node = pool[batch.node];
+    const int first = node.firstChild.load(std::memory_order_relaxed);
+    for (int i = 0; i < node.childCount; ++i) {
+        if (batch.visits[i] == 0) continue;
+        pool[first + i].raveVisits.fetch_add(batch.visits[i], std::memory_order_relaxed);
+        pool[first + i].raveWins.fetch_add(batch.wins[i], std::memory_order_relaxed);
+        batch.visits[i] = 0;
+        batch.wins[i] = 0;
     }
-    root.visits.fetch_add(local.playouts, std::memory_order_relaxed);
+    batch.node = -1;
+}
+
+// Adds everything batched in `local` to the tree.
+void TreeSearch::flushLocal(LocalCounts& local) {
+    for (RaveBatch& batch : local.batches) flushBatch(batch);
+    pools_[active_][root_].visits.fetch_add(local.playouts, std::memory_order_relaxed);
     playouts_.fetch_add(local.playouts, std::memory_order_relaxed);
     local.playouts = 0;
 }
 
 // Adds `own` half-points of one playout to the all-moves-as-first counts of every
-// child of `node` whose move `chooser` played first; the root's go to `local`.
-void TreeSearch::updateRave(int nodeIndex, int chooser, int own, const FirstPlays& firstPlays, LocalCounts& local) {
+// child of `node` (at `depth` below the root) whose move `chooser` played first; near
+// the root they go to a batch of `local`.
+void TreeSearch::updateRave(int nodeIndex, int depth, int chooser, int own, const FirstPlays& firstPlays,
+                            LocalCounts& local) {
     NodePool& pool = pools_[active_];
     const Node& node = pool[nodeIndex];
     if (node.state.load(std::memory_order_acquire) != Node::kGrown) return;
     const int first = node.firstChild.load(std::memory_order_relaxed);
-    const bool isRoot = nodeIndex == root_;
+    RaveBatch* batch = nullptr;
+    if (depth <= 1) {
+        const std::size_t slots = local.batches.size() - 1;
+        batch = &local.batches[depth == 0 ? 0 : 1 + static_cast<std::size_t>(nodeIndex) % slots];
+        if (batch->node != nodeIndex) {
+            flushBatch(*batch);
+            batch->node = nodeIndex;
+        }
+    }
     for (int c = first; c < first + node.childCount; ++c) {
         const int move = pool[c].move;
         if (move == kPass || firstPlays[move] != chooser) continue;
-        if (isRoot) {
-            ++local.rootRaveVisits[c - first];
-            local.rootRaveWins[c - first] += own;
+        if (batch) {
+            ++batch->visits[c - first];
+            batch->wins[c - first] += own;
         } else {
             pool[c].raveVisits.fetch_add(1, std::memory_order_relaxed);
             pool[c].raveWins.fetch_add(own, std::memory_order_relaxed);
@@ -216,13 +241,13 @@ void TreeSearch::worker(unsigned seed, const std::atomic<bool>& stop) {
         // All-moves-as-first: every child whose move its chooser played first later on.
         for (int i = 0; i <= depth; ++i) {
             const int chooser = i == 0 ? rootBoard_.toMove() : otherColour(movers[i]);
-            updateRave(path[i], chooser, chooser == kBlack ? blackHalfWins : 2 - blackHalfWins, firstPlays, local);
+            updateRave(path[i], i, chooser, chooser == kBlack ? blackHalfWins : 2 - blackHalfWins, firstPlays, local);
         }
         for (int y = 1; y <= 9; ++y)
             for (int x = 1; x <= 9; ++x) local.blackOwned[cellAt(x, y)] += b.areaOwner(cellAt(x, y)) == kBlack;
-        if (++local.playouts == kFlushEvery) flushRoot(local);
+        if (++local.playouts == kFlushEvery) flushLocal(local);
     }
-    flushRoot(local);
+    flushLocal(local);
     for (int p = 0; p < kCells; ++p)
         if (local.blackOwned[p] != 0) blackOwned_[p].fetch_add(local.blackOwned[p], std::memory_order_relaxed);
 }

@@ -48,10 +48,12 @@ public:
     int playouts() const { return playouts_.load(std::memory_order_relaxed); }
 
 private:
+    struct RaveBatch;
     struct LocalCounts;
     void worker(unsigned seed, const std::atomic<bool>& stop);
-    void flushRoot(LocalCounts& local);
-    void updateRave(int nodeIndex, int chooser, int own, const FirstPlays& firstPlays, LocalCounts& local);
+    void flushBatch(RaveBatch& batch);
+    void flushLocal(LocalCounts& local);
+    void updateRave(int nodeIndex, int depth, int chooser, int own, const FirstPlays& firstPlays, LocalCounts& local);
     int selectChild(const Node& parent) const;
     void grow(int nodeIndex, const PlayoutBoard& b);
     int playoutScore(int margin) const;
