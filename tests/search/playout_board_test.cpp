@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/search/game_bridge.h"
+#include "engine/search/patterns.h"
 #include "engine/search/playout_board.h"
 #include "rules/moves.h"
 #include "support/board_fixture.h"
@@ -170,6 +172,34 @@ TEST(PlayoutBoard, AreaMarginCountsStonesAndOneColourPoints) {
     // Counted as the board stands, the corner 1-1 is black's only region; the large
     // empty region touches both colours.
     EXPECT_EQ(b.finalAreaMargin(), 7 + 1 - 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The cell at offset (dx, dy) from the centre (5, 5), turned by symmetry s (0..7).
+int turnedCell(int dx, int dy, int s) {
+    if (s & 1) dx = -dx;
+    if (s & 2) dy = -dy;
+    if (s & 4) std::swap(dx, dy);
+    return cellAt(5 + dx, 5 + dy);
+}
+
+// The hane that leaves no cut (X diagonally above-left, O straight above, the centre and
+// the cells beside and below it empty) matches in all eight orientations and with the
+// colours exchanged; a lone diagonal stone matches nothing.
+TEST(PlayoutPatterns, HaneMatchesInEveryOrientationAndLoneStoneDoesNot) {
+    for (int s = 0; s < 8; ++s)
+        for (int x : {kBlack, kWhite}) {
+            PlayoutBoard hane;
+            hane.place(turnedCell(-1, -1, s), x);
+            hane.place(turnedCell(0, -1, s), otherColour(x));
+            EXPECT_TRUE(matchesPattern(hane, cellAt(5, 5))) << "symmetry " << s << " colour " << x;
+            PlayoutBoard lone;
+            lone.place(turnedCell(-1, -1, s), x);
+            EXPECT_FALSE(matchesPattern(lone, cellAt(5, 5))) << "symmetry " << s << " colour " << x;
+        }
 }
 
 }  // namespace
