@@ -44,7 +44,8 @@ void reportProblems(const GtpScreen& screen, int moveNumber, std::ostream& repor
 
 }  // namespace
 
-Point computerTurn(GameState& g, GtpScreen& screen, search::SearchPlayer& player, int colour, std::ostream& report) {
+Point computerTurn(GameState& g, GtpScreen& screen, search::SearchPlayer& player, int colour, double komi,
+                   std::ostream& report) {
     takeSide(g, colour);
     screen.clearReports();
     screen.clearTrace();
@@ -53,7 +54,7 @@ Point computerTurn(GameState& g, GtpScreen& screen, search::SearchPlayer& player
     g.boardBusy = 1;
     // The pre-move marks and the move driver (or the tree search); when it has no move,
     // the random choice.
-    const int answer = search::computerMove(g, player, true);
+    const int answer = search::computerMove(g, player, true, komi);
     g.boardBusy = 0;
     if (answer == search::kResign) return search::kResign;
     if (answer < 0) randomChoice(g);

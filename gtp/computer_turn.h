@@ -11,9 +11,10 @@ namespace gtp {
 
 // Plays the computer's move for `colour` (the side to move): pre-move marks, the
 // move choice, the integrity check, then the stone or the pass. Integrity reports
-// go to `report`; levels 8 and 9 search with `player`. Returns the point played, 0 for
-// a pass, search::kResign when the computer resigns (nothing is played then).
+// go to `report`; levels 8 and 9 search with `player` and score with the session's
+// `komi`. Returns the point played, 0 for a pass, search::kResign when the computer
+// resigns (nothing is played then).
 rules::Point computerTurn(rules::GameState& g, GtpScreen& screen, search::SearchPlayer& player, int colour,
-                          std::ostream& report);
+                          double komi, std::ostream& report);
 
 }  // namespace gtp

@@ -168,7 +168,7 @@ Reply cmdGenmove(Session& s, const Args& a) {
     if (!colour) return failure("syntax error");
     if (auto err = turnError(*s.game, *colour)) return failure(*err);
     bringToMove(*s.game, *colour);
-    const Point p = computerTurn(*s.game, *s.screen, s.searchPlayer, *colour, *s.report);
+    const Point p = computerTurn(*s.game, *s.screen, s.searchPlayer, *colour, s.komi, *s.report);
     return success(p == search::kResign ? "resign" : vertexName(p));
 }
 

@@ -21,6 +21,7 @@
 
 #include <time.h>
 
+#include "engine/search/game_bridge.h"
 #include "engine/search/player.h"
 #include "engine/search/playout_policy.h"
 #include "rules/game_state.h"
@@ -79,17 +80,36 @@ Rate playoutRate(int threads, double seconds) {
     return {total / secondsSince(start), total / std::max(1e-6, cpuMicros / 1e6)};
 }
 
+// CPU seconds used by the whole process so far.
+double processCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
 // Playouts per second of the whole tree search from the empty board.
-double searchRate(int threads, double seconds) {
-    search::TreeSearch tree;
-    tree.setRoot(search::PlayoutBoard{}, 5.5, {}, false);
+Rate searchRate(int threads, double seconds) {
+    auto tree = std::make_unique<search::TreeSearch>();
+    tree->setRoot(search::PlayoutBoard{}, 5.5, {}, false);
     std::atomic<bool> stop{false};
     const auto start = Clock::now();
-    std::thread runner([&] { tree.run(threads, stop); });
+    const double cpuStart = processCpuSeconds();
+    std::thread runner([&] { tree->run(threads, stop); });
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     stop = true;
     runner.join();
-    return tree.report().playouts / secondsSince(start);
+    const int playouts = tree->report().playouts;
+    return {playouts / secondsSince(start), playouts / std::max(1e-6, processCpuSeconds() - cpuStart)};
+}
+
+// Plays a few playouts so that the pattern and eye tables are built before any timing.
+void warmUp() {
+    search::Rng rng(1);
+    for (int i = 0; i < 100; ++i) {
+        search::PlayoutBoard b;
+        search::FirstPlays first{};
+        search::runPlayout(b, rng, first);
+    }
 }
 
 // "G7" -> a board point (columns A..J without I, rows 1..9).
@@ -129,7 +149,7 @@ void timeLevel(int level, const std::vector<std::vector<rules::Point>>& position
         g->computerIsBlack = rules::isBlackToMove(*g) ? 1 : 0;
         search::SearchPlayer player;
         const auto start = Clock::now();
-        search::computerMove(*g, player, false);
+        search::computerMove(*g, player, false, search::gameKomi(*g));
         times.push_back(secondsSince(start));
     }
     if (times.empty()) return;
@@ -152,15 +172,17 @@ int main(int argc, char** argv) {
     }
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::printf("load average before: %s\n", loadAverage().c_str());
+    warmUp();
     const Rate one = playoutRate(1, seconds);
     const Rate all = playoutRate(cores, seconds);
     std::printf("light playouts/s, 1 thread: %.0f (%.0f per CPU second)\n", one.perSecond, one.perCpuSecond);
     std::printf("light playouts/s, %d threads: %.0f (%.0f per CPU second), scaling %.2f\n", cores, all.perSecond,
                 all.perCpuSecond, all.perSecond / one.perSecond);
-    const double tree1 = searchRate(1, seconds);
-    const double treeAll = searchRate(cores, seconds);
-    std::printf("tree search playouts/s, 1 thread: %.0f\n", tree1);
-    std::printf("tree search playouts/s, %d threads: %.0f, scaling %.2f\n", cores, treeAll, treeAll / tree1);
+    const Rate tree1 = searchRate(1, seconds);
+    const Rate treeAll = searchRate(cores, seconds);
+    std::printf("tree search playouts/s, 1 thread: %.0f (%.0f per CPU second)\n", tree1.perSecond, tree1.perCpuSecond);
+    std::printf("tree search playouts/s, %d threads: %.0f (%.0f per CPU second), scaling %.2f\n", cores,
+                treeAll.perSecond, treeAll.perCpuSecond, treeAll.perSecond / tree1.perSecond);
     const auto positions = readPositions(moves);
     timeLevel(8, positions);
     timeLevel(9, positions);

@@ -14,6 +14,7 @@
 #include "engine/analysis/knowledge.h"
 #include "engine/choice/driver.h"
 #include "engine/choice/opening.h"
+#include "engine/search/game_bridge.h"
 #include "engine/search/player.h"
 #include "rules/game_state.h"
 #include "rules/moves.h"
@@ -252,7 +253,7 @@ void GameFlow::computerTurn() {
     g_.boardBusy = 1;
     // The move driver (it sets the computer's pre-move marks) or, at levels 8 and 9, the
     // tree search; when it finds no move the random choice plays.
-    if (search::computerMove(g_, searchPlayer_, false) < 0) rules::randomChoice(g_);
+    if (search::computerMove(g_, searchPlayer_, false, search::gameKomi(g_)) < 0) rules::randomChoice(g_);
     g_.boardBusy = 0;
     if (g_.abortSearch == 1) {
         // Take-back pressed while the computer was thinking: its choice is dropped and

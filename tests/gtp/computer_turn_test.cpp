@@ -67,4 +67,39 @@ TEST(GtpComputerTurn, GenmovePlaysTheAnsweredPointAndKeepsItsTrace) {
     EXPECT_EQ(report.str(), "");
 }
 
+// Black owns the left five columns (45 points of area), white the right four (36).
+constexpr const char* kBlackByNine =
+    "X X X X X O . . .\n"
+    "X . X . X O . . .\n"
+    "X X X X X O . . .\n"
+    "X . X . X O . . .\n"
+    "X X X X X O . . .\n"
+    "X . X . X O . . .\n"
+    "X X X X X O . . .\n"
+    "X . X . X O . . .\n"
+    "X X X X X O . . .\n";
+
+// The strong levels score with the komi the controller set, not the game's 5.5: black
+// leads by 9 points, so 8.5 wins and 9.5 loses.
+TEST(GtpComputerTurn, TreeSearchScoresWithTheControllersKomi) {
+    struct Case {
+        const char* komi;
+        bool blackWins;
+    };
+    for (const Case& c : {Case{"8.5", true}, Case{"9.5", false}}) {
+        std::ostringstream report;
+        auto s = gtp::newSession(8, 5, report, gtptest::runDir());
+        ASSERT_EQ(gtp::handleLine(*s, std::string("komi ") + c.komi), "= \n\n");
+        fixture::setupBoard(*s->game, kBlackByNine, rules::WHITE, fixture::at(9, 5));
+        ASSERT_EQ(gtp::handleLine(*s, "play w pass"), "= \n\n");
+        const std::string reply = gtp::handleLine(*s, "genmove b");
+        const auto& moves = s->searchPlayer.lastReport().moves;
+        ASSERT_FALSE(moves.empty()) << c.komi;
+        EXPECT_EQ(moves.front().winRate > 0.5, c.blackWins) << c.komi << ": " << moves.front().winRate;
+        if (c.blackWins) {
+            EXPECT_EQ(reply, "= pass\n\n") << c.komi;  // the count as it stands wins
+        }
+    }
+}
+
 }  // namespace

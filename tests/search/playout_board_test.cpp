@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "engine/search/game_bridge.h"
+#include "engine/search/patterns.h"
 #include "engine/search/playout_board.h"
 #include "rules/moves.h"
 #include "support/board_fixture.h"
@@ -36,6 +38,10 @@ void expectSamePosition(const GameState& g, const PlayoutBoard& b, int step) {
             ASSERT_EQ(b.liberties(c), g.stringLiberties[p]) << "step " << step << " point " << p;
         }
         ASSERT_EQ(b.isLegal(c), rules::isPlayable(g, p)) << "step " << step << " point " << p;
+        // The neighbourhood code kept up by the moves is the one read off the board.
+        int code = 0;
+        for (int i = 0; i < 8; ++i) code |= b.cell(c + kRing[i]) << (2 * i);
+        ASSERT_EQ(b.neighbourhood(c), code) << "step " << step << " point " << p;
         if (v == rules::EMPTY && g.stringId[p] == rules::MARK_KO) gameKo = c;
     }
     ASSERT_EQ(b.ko(), gameKo) << "step " << step;
@@ -101,6 +107,43 @@ TEST(PlayoutBoard, CopiesTheGamePositionWithKo) {
     EXPECT_EQ(b.lastMove(), cellOfPoint(fixture::at(2, 3)));
 }
 
+struct EyeCase {
+    const char* name;
+    const char* board;
+    Point point;
+    bool blackEye;
+};
+
+// An eye: every neighbour black or the edge; the opponent may hold one diagonal in the
+// middle of the board, none on the edge.
+const EyeCase kEyes[] = {
+    {"corner eye", ". X . . . . . . ." "X X . . . . . . ." ". . . . . . . . ." ". . . . . . . . ."
+     ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . .",
+     fixture::at(1, 1), true},
+    {"edge eye with an opponent's diagonal", "X . X . . . . . ." "O X . . . . . . ." ". . . . . . . . ."
+     ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ."
+     ". . . . . . . . .", fixture::at(1, 2), false},
+    {"centre eye with one opponent's diagonal", ". . . . . . . . ." ". . . . . . . . ." ". . . O X . . . ."
+     ". . . X . X . . ." ". . . . X . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ."
+     ". . . . . . . . .", fixture::at(4, 5), true},
+    {"centre point with two opponent's diagonals", ". . . . . . . . ." ". . . . . . . . ." ". . . O X . . . ."
+     ". . . X . X . . ." ". . . . X O . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ."
+     ". . . . . . . . .", fixture::at(4, 5), false},
+    {"a neighbour empty", ". . . . . . . . ." ". . . . . . . . ." ". . . . X . . . ." ". . . X . . . . ."
+     ". . . . X . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . ." ". . . . . . . . .",
+     fixture::at(4, 5), false},
+};
+
+TEST(PlayoutBoard, EyesFollowTheDiagonalRule) {
+    for (const EyeCase& c : kEyes) {
+        auto g = fixture::newGame();
+        fixture::setupBoard(*g, c.board);
+        const PlayoutBoard b = boardFromGame(*g);
+        EXPECT_EQ(b.isEye(cellOfPoint(c.point), kBlack), c.blackEye) << c.name;
+        EXPECT_FALSE(b.isEye(cellOfPoint(c.point), kWhite)) << c.name;
+    }
+}
+
 // Area count: stones plus empty cells bordered by one colour only.
 TEST(PlayoutBoard, AreaMarginCountsStonesAndOneColourPoints) {
     auto g = fixture::newGame();
@@ -129,6 +172,34 @@ TEST(PlayoutBoard, AreaMarginCountsStonesAndOneColourPoints) {
     // Counted as the board stands, the corner 1-1 is black's only region; the large
     // empty region touches both colours.
     EXPECT_EQ(b.finalAreaMargin(), 7 + 1 - 7);
+}
+
+}  // namespace
+
+namespace {
+
+// The cell at offset (dx, dy) from the centre (5, 5), turned by symmetry s (0..7).
+int turnedCell(int dx, int dy, int s) {
+    if (s & 1) dx = -dx;
+    if (s & 2) dy = -dy;
+    if (s & 4) std::swap(dx, dy);
+    return cellAt(5 + dx, 5 + dy);
+}
+
+// The hane that leaves no cut (X diagonally above-left, O straight above, the centre and
+// the cells beside and below it empty) matches in all eight orientations and with the
+// colours exchanged; a lone diagonal stone matches nothing.
+TEST(PlayoutPatterns, HaneMatchesInEveryOrientationAndLoneStoneDoesNot) {
+    for (int s = 0; s < 8; ++s)
+        for (int x : {kBlack, kWhite}) {
+            PlayoutBoard hane;
+            hane.place(turnedCell(-1, -1, s), x);
+            hane.place(turnedCell(0, -1, s), otherColour(x));
+            EXPECT_TRUE(matchesPattern(hane, cellAt(5, 5))) << "symmetry " << s << " colour " << x;
+            PlayoutBoard lone;
+            lone.place(turnedCell(-1, -1, s), x);
+            EXPECT_FALSE(matchesPattern(lone, cellAt(5, 5))) << "symmetry " << s << " colour " << x;
+        }
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST(TreeSearch, ComputerTurnAtLevelEightSearches) {
     g->lookAheadLevel = kFirstSearchLevel;
     g->abortSearch = 1;
     SearchPlayer player;
-    const int answer = computerMove(*g, player, false);
+    const int answer = computerMove(*g, player, false, gameKomi(*g));
     EXPECT_EQ(g->abortSearch, 0);
     ASSERT_GT(answer, 0);
     EXPECT_EQ(g->chosenMove, answer);
@@ -183,12 +183,49 @@ constexpr const char* kFinished =
     "X . X . X O . . ."
     "X X X X X O . . .";
 
-TEST(TreeSearch, PassesAfterTheOpponentsPassWhenTheCountWins) {
-    auto g = fixture::newGame();
-    fixture::setupBoard(*g, kFinished, rules::WHITE, fixture::at(9, 5));
-    rules::humanPass(*g);  // white passes after black's last stone: black to move
-    SearchPlayer player;
-    EXPECT_EQ(player.chooseSearchMove(*g, testSettings(500), 5.5, false), 0);
+// kFinished with a black stone in white's area that cannot live.
+constexpr const char* kFinishedWithDeadStone =
+    "X X X X X O . . ."
+    "X . X . X O . . ."
+    "X X X X X O . . ."
+    "X . X . X O . . ."
+    "X X X X X O . X ."
+    "X . X . X O . . ."
+    "X X X X X O . . ."
+    "X . X . X O . . ."
+    "X X X X X O . . .";
+
+struct AfterPass {
+    const char* name;
+    const char* board;
+    double komi;
+    bool quick;  // answers with a pass well inside its thinking time
+};
+
+// White has just passed; black to move. Black has 45 points of area, white 36.
+const AfterPass kAfterPass[] = {
+    {"the count as it stands wins", kFinished, 5.5, true},
+    {"the count wins only with a dead stone counted", kFinishedWithDeadStone, 5.5, false},
+    {"the count loses with the larger komi", kFinished, 9.5, false},
+};
+
+TEST(TreeSearch, AnswersThePassAtOnceOnlyWhenTheBoardAsItStandsWins) {
+    constexpr int kThinkMs = 1500;
+    for (const AfterPass& c : kAfterPass) {
+        auto g = fixture::newGame();
+        fixture::setupBoard(*g, c.board, rules::WHITE, fixture::at(9, 5));
+        rules::humanPass(*g);  // white passes after black's last stone: black to move
+        SearchPlayer player;
+        const auto start = std::chrono::steady_clock::now();
+        const int answer = player.chooseSearchMove(*g, testSettings(kThinkMs), c.komi, false);
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        if (c.quick) {
+            EXPECT_EQ(answer, 0) << c.name;
+            EXPECT_LT(ms.count(), kThinkMs / 2) << c.name;
+        } else {
+            EXPECT_GE(ms.count(), kThinkMs - 100) << c.name;
+        }
+    }
 }
 
 TEST(TreeSearch, PassesWhenTheGameIsDecidedAndEveryPointSettled) {

@@ -19,7 +19,8 @@ constexpr int gameColour(int cellColour) { return cellColour == kBlack ? rules::
 // (the empty point marked as ko), the last move and whether it was a pass.
 PlayoutBoard boardFromGame(const rules::GameState& g);
 
-// The komi of the game in points: 5.5 for an even game, none for black first or handicap.
+// The komi of the game in points as the window plays it: 5.5 for an even game, none for
+// black first or handicap. (The GTP engine uses the controller's komi instead.)
 double gameKomi(const rules::GameState& g);
 
 }  // namespace search

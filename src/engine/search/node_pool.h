@@ -9,7 +9,8 @@
 
 namespace search {
 
-struct Node {
+// 32 bytes, aligned so that no node straddles two cache lines.
+struct alignas(32) Node {
     std::atomic<int> visits{0};      // playouts through the node (counted when a thread enters it)
     std::atomic<int> wins{0};        // half-points for the side that made the move: 2 a win, 1 a draw
     std::atomic<int> raveVisits{0};  // all-moves-as-first playouts, starting with the prior
@@ -38,7 +39,8 @@ public:
 private:
     int capacity_;
     std::unique_ptr<Node[]> nodes_;
-    std::atomic<int> used_{0};
+    // On its own cache line: every growth writes it, every node access reads nodes_.
+    alignas(64) std::atomic<int> used_{0};
 };
 
 // Copies node `from` of `source` with its whole subtree into `target` (as far as it

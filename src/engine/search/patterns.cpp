@@ -8,9 +8,6 @@ namespace search {
 
 namespace {
 
-// The eight cells around a point, row by row from the top-left (centre left out).
-constexpr std::array<int, 8> kRing{-kStride - 1, -kStride, -kStride + 1, -1, 1, kStride - 1, kStride, kStride + 1};
-
 // A pattern is three rows of three cells around the move in the centre.
 // X and O are stones of either colour (X the one, O the other), x "not X" and o "not O"
 // (empty, the other colour or the edge), . empty, ? anything, a blank the edge.
@@ -62,14 +59,17 @@ bool fits(char ch, int v, int x) {
     }
 }
 
-// True when the neighbourhood code matches the shape with X as colour x.
-bool codeFits(int code, const Shape& s, int x) {
-    for (int i = 0; i < 8; ++i) {
-        const int cellIndex = i < 4 ? i : i + 1;  // skip the centre
-        const int v = (code >> (2 * i)) & 3;
-        if (!fits(s[cellIndex / 3][cellIndex % 3], v, x)) return false;
+// Marks in `table` every neighbourhood code that matches the shape with X as colour x:
+// the codes are built cell by cell from the values each cell of the shape allows.
+void markMatches(const Shape& s, int x, std::bitset<65536>& table, int field = 0, int code = 0) {
+    if (field == 8) {
+        table[code] = true;
+        return;
     }
-    return true;
+    const int cellIndex = field < 4 ? field : field + 1;  // skip the centre
+    const char ch = s[cellIndex / 3][cellIndex % 3];
+    for (int v = kEmpty; v <= kEdge; ++v)
+        if (fits(ch, v, x)) markMatches(s, x, table, field + 1, code | v << (2 * field));
 }
 
 // Every orientation of every shape.
@@ -88,23 +88,14 @@ std::vector<Shape> allOrientations() {
 
 std::bitset<65536> buildTable() {
     std::bitset<65536> table;
-    const std::vector<Shape> shapes = allOrientations();
-    for (int code = 0; code < 65536; ++code)
-        for (const Shape& s : shapes)
-            if (codeFits(code, s, kBlack) || codeFits(code, s, kWhite)) {
-                table[code] = true;
-                break;
-            }
+    for (const Shape& s : allOrientations()) {
+        markMatches(s, kBlack, table);
+        markMatches(s, kWhite, table);
+    }
     return table;
 }
 
 }  // namespace
-
-int neighbourhoodCode(const PlayoutBoard& b, int p) {
-    int code = 0;
-    for (int i = 0; i < 8; ++i) code |= b.cell(p + kRing[i]) << (2 * i);
-    return code;
-}
 
 const std::bitset<65536>& patternTable() {
     static const std::bitset<65536> table = buildTable();

@@ -9,14 +9,10 @@
 
 namespace search {
 
-// The neighbourhood code of cell p: two bits (kEmpty, kBlack, kWhite, kEdge) for each of
-// the eight cells around p, row by row from the top-left.
-int neighbourhoodCode(const PlayoutBoard& b, int p);
-
 // The table of neighbourhood codes that match one of the patterns (built once).
 const std::bitset<65536>& patternTable();
 
 // True when an empty cell p of `b` matches a pattern.
-inline bool matchesPattern(const PlayoutBoard& b, int p) { return patternTable()[neighbourhoodCode(b, p)]; }
+inline bool matchesPattern(const PlayoutBoard& b, int p) { return patternTable()[b.neighbourhood(p)]; }
 
 }  // namespace search

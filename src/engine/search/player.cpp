@@ -55,6 +55,27 @@ bool everyPointSettled(const SearchReport& r, double settled) {
     return true;
 }
 
+// True when the side to move wins the count as the board stands (every stone alive).
+bool countWins(const PlayoutBoard& b, double komi) {
+    const double score = b.finalAreaMargin() - komi;
+    return b.toMove() == kBlack ? score > 0 : score < 0;
+}
+
+// True when every stone of the side to move on `b` stayed its own in nearly every
+// playout of the search: none of them is dead, so the count as it stands is not
+// flattering it.
+bool ownStonesSafe(const SearchReport& r, const PlayoutBoard& b, double settled) {
+    const int c = b.toMove();
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x) {
+            const int p = cellAt(x, y);
+            if (b.cell(p) != c) continue;
+            const float own = c == kBlack ? r.blackOwnership[p] : 1 - r.blackOwnership[p];
+            if (own < settled) return false;
+        }
+    return true;
+}
+
 // Writes the search's summary to the trace memo.
 void writeTrace(rules::GameState& g, const SearchReport& r, int answer) {
     char line[96];
@@ -74,7 +95,8 @@ void writeTrace(rules::GameState& g, const SearchReport& r, int answer) {
 int SearchPlayer::chooseSearchMove(rules::GameState& g, const SearchSettings& settings, double komi, bool allowResign) {
     // The thinking time counts from here; the last few milliseconds are left for
     // stopping the threads and choosing.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(settings.moveTimeMs - 20);
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::milliseconds(settings.moveTimeMs - 20);
     const PlayoutBoard root = boardFromGame(g);
     std::vector<int> played;
     const bool keep = haveRoot_ && movesSince(rootMoves_, g, played);
@@ -82,6 +104,15 @@ int SearchPlayer::chooseSearchMove(rules::GameState& g, const SearchSettings& se
     rootMoves_.assign(g.moveList.begin() + 1, g.moveList.begin() + 1 + g.moveCount);
     haveRoot_ = true;
     const int threads = settings.threads > 0 ? settings.threads : std::max(1u, std::thread::hardware_concurrency());
+    // After the opponent's pass, a pass that wins the count as the board stands ends the
+    // game: when a short search finds none of the mover's stones dead, it answers at once.
+    const bool passWins = root.passes() > 0 && countWins(root, komi);
+    if (passWins) {
+        searchUntil(g, tree_, std::min(deadline, start + std::chrono::milliseconds(settings.passCheckMs)), settings,
+                    threads);
+        report_ = tree_.report();
+        if (g.abortSearch == 0 && ownStonesSafe(report_, root, settings.settledOwnership)) return 0;
+    }
     searchUntil(g, tree_, deadline, settings, threads);
     report_ = tree_.report();
     if (report_.moves.empty() || report_.moves.front().visits == 0) return -1;
@@ -90,9 +121,7 @@ int SearchPlayer::chooseSearchMove(rules::GameState& g, const SearchSettings& se
         g.moveCount >= settings.resignMinMove)
         return kResign;
     if (best.move == kPass) return 0;
-    // After the opponent's pass, a pass that wins the count as the board stands ends the game.
-    const double score = root.finalAreaMargin() - komi;
-    if (root.passes() > 0 && (root.toMove() == kBlack ? score > 0 : score < 0)) return 0;
+    if (passWins) return 0;
     // When the game is decided and no point is in doubt, another stone changes nothing.
     const bool decided = best.winRate > settings.decidedWinRate || best.winRate < 1 - settings.decidedWinRate;
     if (decided && everyPointSettled(report_, settings.settledOwnership)) return 0;
@@ -102,10 +131,10 @@ int SearchPlayer::chooseSearchMove(rules::GameState& g, const SearchSettings& se
     return 0;
 }
 
-int computerMove(rules::GameState& g, SearchPlayer& player, bool allowResign) {
+int computerMove(rules::GameState& g, SearchPlayer& player, bool allowResign, double komi) {
     if (!isSearchLevel(g.lookAheadLevel)) return choice::computerMove(g);
     g.abortSearch = 0;
-    const int answer = player.chooseSearchMove(g, settingsForLevel(g.lookAheadLevel), gameKomi(g), allowResign);
+    const int answer = player.chooseSearchMove(g, settingsForLevel(g.lookAheadLevel), komi, allowResign);
     writeTrace(g, player.lastReport(), answer);
     if (answer >= 0) g.chosenMove = answer;
     return answer;

@@ -33,10 +33,10 @@ private:
 };
 
 // The computer's turn for the window and the GTP engine: at levels 8 and 9 the tree
-// search chooses (abortSearch is cleared first, the trace memo gets its summary); at
-// the other levels the rule-based driver does. Returns the chosen point (also in
-// chosenMove), 0 for a pass, -1 when no move was chosen (the caller picks at random),
-// or kResign.
-int computerMove(rules::GameState& g, SearchPlayer& player, bool allowResign);
+// search chooses, scoring its playouts with `komi` (abortSearch is cleared first, the
+// trace memo gets its summary); at the other levels the rule-based driver does, with
+// the game's own rules. Returns the chosen point (also in chosenMove), 0 for a pass,
+// -1 when no move was chosen (the caller picks at random), or kResign.
+int computerMove(rules::GameState& g, SearchPlayer& player, bool allowResign, double komi);
 
 }  // namespace search

@@ -1,8 +1,45 @@
 #include "engine/search/playout_board.h"
 
+#include <bitset>
+
 namespace search {
 
+namespace {
+
+// The eye test of a neighbourhood code for colour c: every neighbour is c or the edge,
+// and the opponent's diagonals plus one for any diagonal off the board are fewer than two.
+bool codeIsEye(int code, int c) {
+    int enemy = 0, edge = 0;
+    for (int i = 0; i < 8; ++i) {
+        const int v = (code >> (2 * i)) & 3;
+        const bool orthogonal = i == 1 || i == 3 || i == 4 || i == 6;
+        if (orthogonal && v != c && v != kEdge) return false;
+        if (!orthogonal && v == kEdge) edge = 1;
+        if (!orthogonal && v == otherColour(c)) ++enemy;
+    }
+    return enemy + edge < 2;
+}
+
+// For each colour, the neighbourhood codes that make an eye (built once).
+struct EyeTables {
+    std::bitset<65536> black, white;
+    EyeTables() {
+        for (int code = 0; code < 65536; ++code) {
+            black[code] = codeIsEye(code, kBlack);
+            white[code] = codeIsEye(code, kWhite);
+        }
+    }
+};
+
+const EyeTables& eyeTables() {
+    static const EyeTables tables;
+    return tables;
+}
+
+}  // namespace
+
 void PlayoutBoard::clear() {
+    eyeTables();  // built before any playout needs it
     colour_.fill(kEdge);
     head_.fill(0);
     next_.fill(0);
@@ -14,10 +51,21 @@ void PlayoutBoard::clear() {
             colour_[cellAt(x, y)] = kEmpty;
             addEmpty(cellAt(x, y));
         }
+    codes_.fill(0);
+    for (int y = 1; y <= 9; ++y)
+        for (int x = 1; x <= 9; ++x)
+            for (int i = 0; i < 8; ++i) codes_[cellAt(x, y)] |= colour_[cellAt(x, y) + kRing[i]] << (2 * i);
     toMove_ = kBlack;
     ko_ = 0;
     lastMove_ = kPass;
     passes_ = 0;
+}
+
+// Changes the contents of cell p (a stone put down or taken off) and the codes around it.
+void PlayoutBoard::setCell(int p, int v) {
+    const int old = colour_[p];
+    colour_[p] = static_cast<std::uint8_t>(v);
+    for (int i = 0; i < 8; ++i) codes_[p + kRing[i]] ^= static_cast<std::uint16_t>((old ^ v) << (2 * (7 - i)));
 }
 
 void PlayoutBoard::addEmpty(int p) {
@@ -33,7 +81,7 @@ void PlayoutBoard::removeEmpty(int p) {
 }
 
 void PlayoutBoard::place(int p, int c) {
-    colour_[p] = static_cast<std::uint8_t>(c);
+    setCell(p, c);
     removeEmpty(p);
     head_[p] = static_cast<std::uint8_t>(p);
     next_[p] = static_cast<std::uint8_t>(p);
@@ -68,7 +116,7 @@ void PlayoutBoard::removeString(int p) {
     int s = p;
     do {
         const int following = next_[s];
-        colour_[s] = kEmpty;
+        setCell(s, kEmpty);
         addEmpty(s);
         for (int d : kNeighbours) {
             const int n = s + d;
@@ -81,6 +129,7 @@ void PlayoutBoard::removeString(int p) {
 bool PlayoutBoard::isLegal(int p) const {
     if (p == kPass) return true;
     if (colour_[p] != kEmpty || p == ko_) return false;
+    if (emptyRing(p) & kOrthogonalFieldBits) return true;  // an empty neighbour
     const int c = toMove_;
     for (int d : kNeighbours) {
         const int n = p + d;
@@ -120,18 +169,8 @@ void PlayoutBoard::play(int p) {
 }
 
 bool PlayoutBoard::isEye(int p, int c) const {
-    for (int d : kNeighbours) {
-        const int v = colour_[p + d];
-        if (v != c && v != kEdge) return false;
-    }
-    int enemy = 0;
-    int edge = 0;
-    for (int d : kDiagonals) {
-        const int v = colour_[p + d];
-        if (v == kEdge) edge = 1;
-        else if (v == otherColour(c)) ++enemy;
-    }
-    return enemy + edge < 2;
+    const EyeTables& t = eyeTables();
+    return (c == kBlack ? t.black : t.white)[codes_[p]];
 }
 
 int PlayoutBoard::libertiesAfter(int p, int c, int& stones) const {

@@ -20,9 +20,20 @@ constexpr int otherColour(int c) { return 3 - c; }
 // Neighbour offsets in the order the board walks them, and the diagonals.
 inline constexpr std::array<int, 4> kNeighbours{kStride, -kStride, 1, -1};
 inline constexpr std::array<int, 4> kDiagonals{kStride - 1, kStride + 1, -kStride - 1, -kStride + 1};
+// The eight cells around a point, row by row from the top-left (centre left out): the
+// order of the two-bit fields of a neighbourhood code. It reads the same backwards
+// negated, so the cell p is field 7 - i of the code of p + kRing[i].
+inline constexpr std::array<int, 8> kRing{-kStride - 1, -kStride, -kStride + 1, -1, 1, kStride - 1, kStride, kStride + 1};
 
 // The cell of the 9x9 point in column x and row y, both 1..9.
 constexpr int cellAt(int x, int y) { return y * kStride + x; }
+
+// The fields of a neighbourhood code that hold kEmpty: bit 2i set for field i.
+constexpr int emptyFieldBits(int code) { return ~(code | code >> 1) & 0x5555; }
+// The fields of a neighbourhood code that hold colour c, in the same form.
+constexpr int colourFieldBits(int code, int c) { return emptyFieldBits(code ^ (c * 0x5555)); }
+// The bits of emptyFieldBits for the four orthogonal neighbours (kRing 1, 3, 4 and 6).
+inline constexpr int kOrthogonalFieldBits = 1 << 2 | 1 << 6 | 1 << 8 | 1 << 12;
 
 // A set of cells as 128 bits: the liberties of one string.
 struct CellSet {
@@ -36,7 +47,12 @@ struct CellSet {
     // Cheaper than count() where only none, one or more matters.
     bool none() const { return (bits[0] | bits[1]) == 0; }
     bool single() const {
-        return bits[0] ? (bits[0] & (bits[0] - 1)) == 0 && bits[1] == 0 : bits[1] != 0 && (bits[1] & (bits[1] - 1)) == 0;
+        // Without branches: the playouts ask this for every string next to a move.
+        const std::uint64_t a = bits[0], b = bits[1];
+        const bool some = (a | b) != 0;
+        const bool severalInOneWord = ((a & (a - 1)) | (b & (b - 1))) != 0;
+        const bool inBothWords = (a != 0) & (b != 0);
+        return some & !severalInOneWord & !inBothWords;
     }
     // The lowest cell of the set; the set must not be empty.
     int first() const { return bits[0] ? __builtin_ctzll(bits[0]) : 64 + __builtin_ctzll(bits[1]); }
@@ -76,6 +92,14 @@ public:
     int stringHead(int p) const { return head_[p]; }
     int nextStone(int p) const { return next_[p]; }
 
+    // The neighbourhood code of cell p (1..9 in both directions): two bits (kEmpty,
+    // kBlack, kWhite, kEdge) for each cell of kRing, kept up to date by every move.
+    int neighbourhood(int p) const { return codes_[p]; }
+    // The cells of kRing around p that are empty, as emptyFieldBits.
+    int emptyRing(int p) const { return emptyFieldBits(codes_[p]); }
+    // The cells of kRing around p that hold colour c, in the same form.
+    int colourRing(int p, int c) const { return colourFieldBits(codes_[p], c); }
+
     // True when p is an eye of colour c: its neighbours are c's stones or the edge, and
     // at most one diagonal (none at the edge) is the opponent's.
     bool isEye(int p, int c) const;
@@ -98,8 +122,10 @@ private:
     void removeEmpty(int p);
     void removeString(int p);
     void joinStrings(int a, int b);
+    void setCell(int p, int v);
 
     std::array<std::uint8_t, kCells> colour_{};
+    std::array<std::uint16_t, kCells> codes_{};  // neighbourhood codes, right for cells 1..9
     std::array<std::uint8_t, kCells> head_{};   // the string's head cell, for stones
     std::array<std::uint8_t, kCells> next_{};   // the next stone of the same string (circular)
     std::array<std::uint8_t, kCells> size_{};   // stones, kept at the head

@@ -31,9 +31,9 @@ int localAnswer(const PlayoutBoard& b, Rng& rng) {
     const int last = b.lastMove();
     const int c = b.toMove();
     if (last == kPass || b.cell(last) != otherColour(c)) return 0;
-    for (int d : kNeighbours) {
-        const int n = last + d;
-        if (b.cell(n) == c && b.inAtari(n))
+    for (int own = b.colourRing(last, c) & kOrthogonalFieldBits; own != 0; own &= own - 1) {
+        const int n = last + kRing[__builtin_ctz(own) >> 1];
+        if (b.inAtari(n))
             if (const int m = rescueMove(b, n, c)) return m;
     }
     if (b.inAtari(last)) {
@@ -43,10 +43,9 @@ int localAnswer(const PlayoutBoard& b, Rng& rng) {
     const std::bitset<65536>& patterns = patternTable();
     std::array<int, 8> found{};
     int count = 0;
-    for (int d : {-kStride - 1, -kStride, -kStride + 1, -1, 1, kStride - 1, kStride, kStride + 1}) {
-        const int p = last + d;
-        if (b.cell(p) == kEmpty && patterns[neighbourhoodCode(b, p)] && b.isLegal(p) && !isBadSelfAtari(b, p, c))
-            found[count++] = p;
+    for (int empty = b.emptyRing(last); empty != 0; empty &= empty - 1) {
+        const int p = last + kRing[__builtin_ctz(empty) >> 1];
+        if (patterns[b.neighbourhood(p)] && b.isLegal(p) && !isBadSelfAtari(b, p, c)) found[count++] = p;
     }
     return count > 0 ? found[rng.below(count)] : 0;
 }
@@ -54,9 +53,8 @@ int localAnswer(const PlayoutBoard& b, Rng& rng) {
 }  // namespace
 
 bool isBadSelfAtari(const PlayoutBoard& b, int p, int c) {
-    int emptyNeighbours = 0;
-    for (int d : kNeighbours) emptyNeighbours += b.cell(p + d) == kEmpty;
-    if (emptyNeighbours >= 2) return false;
+    const int emptyNeighbours = b.emptyRing(p) & kOrthogonalFieldBits;
+    if (emptyNeighbours & (emptyNeighbours - 1)) return false;  // two or more
     int stones = 0;
     if (b.libertiesAfter(p, c, stones) > 1 || stones < 2) return false;
     return !b.captures(p, c);

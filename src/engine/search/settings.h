@@ -18,6 +18,7 @@ struct SearchSettings {
     int resignMinMove = 20;       // ... and not before this move number
     double settledOwnership = 0.9;  // a point is settled when one side owns it this often
     double decidedWinRate = 0.85;   // the game is decided when a side wins this often
+    int passCheckMs = 150;        // after the opponent's pass, a short search first checks a pass
 };
 
 // True for the levels played by the tree search.

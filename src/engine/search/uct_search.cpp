@@ -15,6 +15,9 @@ namespace {
 // Deepest path through the tree (a game longer than this is scored by its playout).
 constexpr int kMaxDepth = 2 * kPlayoutMoveLimit;
 
+// Playouts a worker makes between adding its root counts to the tree.
+constexpr int kFlushEvery = 32;
+
 // The value of a child for the side choosing it: its win rate blended with its
 // all-moves-as-first rate, plus a small exploration term.
 double childValue(const Node& n, double logParent) {
@@ -127,9 +130,84 @@ void TreeSearch::grow(int nodeIndex, const PlayoutBoard& b) {
     node.state.store(Node::kGrown, std::memory_order_release);
 }
 
+// The all-moves-as-first counts one worker gathers for the children of one node.
+struct TreeSearch::RaveBatch {
+    int node = -1;  // the node whose children they are; -1 when the batch is empty
+    std::array<int, kBoardPoints + 1> visits{};  // by child, first child = 0
+    std::array<int, kBoardPoints + 1> wins{};
+};
+
+// What one worker gathers on its own before adding it to the shared tree. The root
+// and the nodes just below it are passed by nearly every playout of every thread, and
+// writing their children's all-moves-as-first counts each time makes the threads wait
+// on the same cache lines: those counts and the root's visits are added every
+// kFlushEvery playouts, the ownership at the end. Batch 0 is the root's; a node one
+// move below it uses the batch its index picks, emptied first when another node holds it.
+struct TreeSearch::LocalCounts {
+    std::array<RaveBatch, 8> batches;
+    std::array<int, kCells> blackOwned{};
+    int playouts = 0;  // not yet added
+};
+
+// Adds one batch to the children of its node and empties it.
+void TreeSearch::flushBatch(RaveBatch& batch) {
+    if (batch.node < 0) return;
+    NodePool& pool = pools_[active_];
+    const Node& node = pool[batch.node];
+    const int first = node.firstChild.load(std::memory_order_relaxed);
+    for (int i = 0; i < node.childCount; ++i) {
+        if (batch.visits[i] == 0) continue;
+        pool[first + i].raveVisits.fetch_add(batch.visits[i], std::memory_order_relaxed);
+        pool[first + i].raveWins.fetch_add(batch.wins[i], std::memory_order_relaxed);
+        batch.visits[i] = 0;
+        batch.wins[i] = 0;
+    }
+    batch.node = -1;
+}
+
+// Adds everything batched in `local` to the tree.
+void TreeSearch::flushLocal(LocalCounts& local) {
+    for (RaveBatch& batch : local.batches) flushBatch(batch);
+    pools_[active_][root_].visits.fetch_add(local.playouts, std::memory_order_relaxed);
+    playouts_.fetch_add(local.playouts, std::memory_order_relaxed);
+    local.playouts = 0;
+}
+
+// Adds `own` half-points of one playout to the all-moves-as-first counts of every
+// child of `node` (at `depth` below the root) whose move `chooser` played first; near
+// the root they go to a batch of `local`.
+void TreeSearch::updateRave(int nodeIndex, int depth, int chooser, int own, const FirstPlays& firstPlays,
+                            LocalCounts& local) {
+    NodePool& pool = pools_[active_];
+    const Node& node = pool[nodeIndex];
+    if (node.state.load(std::memory_order_acquire) != Node::kGrown) return;
+    const int first = node.firstChild.load(std::memory_order_relaxed);
+    RaveBatch* batch = nullptr;
+    if (depth <= 1) {
+        const std::size_t slots = local.batches.size() - 1;
+        batch = &local.batches[depth == 0 ? 0 : 1 + static_cast<std::size_t>(nodeIndex) % slots];
+        if (batch->node != nodeIndex) {
+            flushBatch(*batch);
+            batch->node = nodeIndex;
+        }
+    }
+    for (int c = first; c < first + node.childCount; ++c) {
+        const int move = pool[c].move;
+        if (move == kPass || firstPlays[move] != chooser) continue;
+        if (batch) {
+            ++batch->visits[c - first];
+            batch->wins[c - first] += own;
+        } else {
+            pool[c].raveVisits.fetch_add(1, std::memory_order_relaxed);
+            pool[c].raveWins.fetch_add(own, std::memory_order_relaxed);
+        }
+    }
+}
+
 void TreeSearch::worker(unsigned seed, const std::atomic<bool>& stop) {
     Rng rng(seed);
     NodePool& pool = pools_[active_];
+    LocalCounts local;
     std::array<int, kMaxDepth + 1> path{};
     std::array<std::uint8_t, kMaxDepth + 1> movers{};  // the colour that chose each node's move
     while (!stop.load(std::memory_order_relaxed)) {
@@ -137,7 +215,6 @@ void TreeSearch::worker(unsigned seed, const std::atomic<bool>& stop) {
         FirstPlays firstPlays{};
         int depth = 0;
         path[0] = root_;
-        pool[root_].visits.fetch_add(1, std::memory_order_relaxed);
         // Descend while the nodes are grown, counting each visit at once (virtual loss).
         while (depth < kMaxDepth && b.passes() < 2) {
             Node& node = pool[path[depth]];
@@ -163,23 +240,16 @@ void TreeSearch::worker(unsigned seed, const std::atomic<bool>& stop) {
         }
         // All-moves-as-first: every child whose move its chooser played first later on.
         for (int i = 0; i <= depth; ++i) {
-            const Node& node = pool[path[i]];
-            if (node.state.load(std::memory_order_acquire) != Node::kGrown) continue;
             const int chooser = i == 0 ? rootBoard_.toMove() : otherColour(movers[i]);
-            const int own = chooser == kBlack ? blackHalfWins : 2 - blackHalfWins;
-            const int first = node.firstChild.load(std::memory_order_relaxed);
-            for (int c = first; c < first + node.childCount; ++c) {
-                const int move = pool[c].move;
-                if (move == kPass || firstPlays[move] != chooser) continue;
-                pool[c].raveVisits.fetch_add(1, std::memory_order_relaxed);
-                pool[c].raveWins.fetch_add(own, std::memory_order_relaxed);
-            }
+            updateRave(path[i], i, chooser, chooser == kBlack ? blackHalfWins : 2 - blackHalfWins, firstPlays, local);
         }
         for (int y = 1; y <= 9; ++y)
-            for (int x = 1; x <= 9; ++x)
-                if (b.areaOwner(cellAt(x, y)) == kBlack) blackOwned_[cellAt(x, y)].fetch_add(1, std::memory_order_relaxed);
-        playouts_.fetch_add(1, std::memory_order_relaxed);
+            for (int x = 1; x <= 9; ++x) local.blackOwned[cellAt(x, y)] += b.areaOwner(cellAt(x, y)) == kBlack;
+        if (++local.playouts == kFlushEvery) flushLocal(local);
     }
+    flushLocal(local);
+    for (int p = 0; p < kCells; ++p)
+        if (local.blackOwned[p] != 0) blackOwned_[p].fetch_add(local.blackOwned[p], std::memory_order_relaxed);
 }
 
 SearchReport TreeSearch::report() const {

@@ -11,6 +11,7 @@
 
 #include "engine/search/node_pool.h"
 #include "engine/search/playout_board.h"
+#include "engine/search/playout_policy.h"
 
 namespace search {
 
@@ -47,7 +48,12 @@ public:
     int playouts() const { return playouts_.load(std::memory_order_relaxed); }
 
 private:
+    struct RaveBatch;
+    struct LocalCounts;
     void worker(unsigned seed, const std::atomic<bool>& stop);
+    void flushBatch(RaveBatch& batch);
+    void flushLocal(LocalCounts& local);
+    void updateRave(int nodeIndex, int depth, int chooser, int own, const FirstPlays& firstPlays, LocalCounts& local);
     int selectChild(const Node& parent) const;
     void grow(int nodeIndex, const PlayoutBoard& b);
     int playoutScore(int margin) const;
@@ -57,8 +63,10 @@ private:
     int root_ = -1;
     PlayoutBoard rootBoard_;
     double komi_ = 0;
-    std::atomic<int> playouts_{0};
-    std::array<std::atomic<int>, kCells> blackOwned_{};
+    // Written by the workers only every few playouts and at their end, on their own
+    // cache lines apart from what the workers read.
+    alignas(64) std::atomic<int> playouts_{0};
+    alignas(64) std::array<std::atomic<int>, kCells> blackOwned_{};
 };
 
 }  // namespace search
