@@ -710,6 +710,28 @@ TEST(LifeAndDeath, LikelyEyePointsOfASingleStone) {
     }
 }
 
+namespace {
+
+// The stones the program's judgement of the finished position calls dead, in point order.
+std::vector<Point> judgedDead(const char* board) {
+    auto g = fixture::newGame();
+    if (const char* runDir = std::getenv("GOMARU_RUN_DIR")) analysis::loadEyeKnowledge(*g, std::string(runDir) + "/");
+    fixture::setupBoard(*g, board);
+    auto j = std::make_unique<analysis::PositionJudgement>();
+    analysis::judgePosition(*g, *j);
+    std::vector<Point> dead;
+    for (Point p = 132; p <= 308; ++p)
+        if (j->status[p] == analysis::StoneStatus::Dead) dead.push_back(p);
+    return dead;
+}
+
+std::vector<Point> sorted(std::vector<Point> points) {
+    std::sort(points.begin(), points.end());
+    return points;
+}
+
+}  // namespace
+
 TEST(LifeAndDeath, StonesLinkedToDeadStonesAreDeadWithThem) {
     // Finished games: the review calls most of a group dead but left one small string
     // linked to it alive. The judgement now agrees with GNU Go's dead list (level 10),
@@ -756,16 +778,45 @@ TEST(LifeAndDeath, StonesLinkedToDeadStonesAreDeadWithThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto g = fixture::newGame();
-        if (const char* runDir = std::getenv("GOMARU_RUN_DIR")) analysis::loadEyeKnowledge(*g, std::string(runDir) + "/");
-        fixture::setupBoard(*g, c.board);
-        auto j = std::make_unique<analysis::PositionJudgement>();
-        analysis::judgePosition(*g, *j);
+        EXPECT_EQ(judgedDead(c.board), sorted(c.dead));
+    }
+}
+
+TEST(LifeAndDeath, SmallStringsShutInWithoutAnEyeAreDeadAtTheEnd) {
+    // Finished games: strings of one or two stones the analysis found shut in without
+    // an eye are dead, unless they can still take an opponent string in atari beside
+    // them. The dead lists are GNU Go's (level 10), in the comments as GTP vertices.
+    struct Case {
+        const char* name;
+        const char* board;
         std::vector<Point> dead;
-        for (Point p = 132; p <= 308; ++p)
-            if (j->status[p] == analysis::StoneStatus::Dead) dead.push_back(p);
-        std::vector<Point> expected = c.dead;
-        std::sort(expected.begin(), expected.end());
-        EXPECT_EQ(dead, expected);
+    };
+    const Case cases[] = {
+        {"a lone stone on 1-1 shut in; the stone in atari beside a white stone in atari is not", R"(
+            . O O X X . O X .
+            O . O O X . X O X
+            O O O X . X . . X
+            O X O X X . X X X
+            X X X X X X O O O
+            X X X O O X X O .
+            . X O O . O O O .
+            O X X O O . . . .
+            . X O O . . . . X)",
+         {at(1, 7), at(2, 8), at(8, 1), at(9, 9)}},  // A3 B2 H9 J1
+        {"a lone corner stone and a two-stone string shut in on the right side", R"(
+            . . . . . X . . .
+            . X . . . . . . .
+            . . . . O . X X X
+            O X . . . O O X O
+            . . . . . . X X O
+            X X X X X X X O O
+            O O O O O X O . O
+            . O . . X O O O O
+            X . . . X O . . .)",
+         {at(3, 5), at(4, 7), at(4, 6), at(4, 1), at(8, 5), at(9, 5), at(9, 1)}},  // C5 D3 D4 D9 H5 J5 J9
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(judgedDead(c.board), sorted(c.dead));
     }
 }

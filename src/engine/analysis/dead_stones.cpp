@@ -45,6 +45,29 @@ void followDeadGroups(const GameState& g, const int groupCode[], PositionJudgeme
     }
 }
 
+// Some stone of the string at p touches an opponent string in atari (it can still
+// capture its way out).
+bool canCaptureBeside(const GameState& g, Point p) {
+    const int id = g.stringId[p], opp = rules::opponent(g.board[p]);
+    for (Point x = 132; x <= 308; ++x) {
+        if (!isStone(g.board[x]) || g.stringId[x] != id) continue;
+        for (int d : kOrthogonal)
+            if (g.board[x + d] == opp && g.stringLiberties[x + d] == 1) return true;
+    }
+    return false;
+}
+
+// A string of one or two stones the analysis found shut in without an eye (a code
+// above 2000 with digit 0) and the review left alive: at the end of a game nothing
+// is left to save it.
+void shutInSmallStrings(const GameState& g, const int groupCode[], PositionJudgement& out) {
+    for (Point p = 132; p <= 308; ++p) {
+        if (!isStone(g.board[p]) || out.status[p] != StoneStatus::Alive) continue;
+        if (g.stringSize[g.stringId[p]] > 2 || canCaptureBeside(g, p)) continue;
+        if (isUnsettled(groupCode[p]) && lifeDigit(groupCode[p]) == 0) out.status[p] = StoneStatus::Dead;
+    }
+}
+
 }  // namespace
 
 void judgePosition(GameState& g, PositionJudgement& out) {
@@ -60,6 +83,7 @@ void judgePosition(GameState& g, PositionJudgement& out) {
         out.status[p] = g.pointStatus[p] < kDeadBelow ? StoneStatus::Dead : StoneStatus::Alive;
     }
     followDeadGroups(g, groupCode, out);
+    shutInSmallStrings(g, groupCode, out);
 }
 
 int countWithoutDeadStones(GameState& g, const PositionJudgement& j) {
