@@ -4,6 +4,7 @@
 // plays from what was kept.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +35,7 @@ std::string goodRecord(KnowledgeLayout layout) {
 // A myschool folder with one good record in every file.
 struct Folder {
     fs::path dir = fs::temp_directory_path() /
-                   ("gomaru_checks_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("gomaru_checks_" + std::to_string(::getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     Folder() {
         fs::remove_all(dir);
         fs::create_directories(dir / "myschool");

@@ -4,6 +4,7 @@
 // proposes something else or nothing.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -78,7 +79,7 @@ choice::PatternMatch match(rules::GameState& g, int f) {
 
 class RecordBench {
 public:
-    RecordBench() : dir_(fs::temp_directory_path() / "gomaru_knowledge_records") {
+    RecordBench() : dir_(fs::temp_directory_path() / ("gomaru_knowledge_records_" + std::to_string(::getpid()))) {
         fs::remove_all(dir_);
         knowledgec::Diagnostic error;
         EXPECT_TRUE(knowledgec::compileFolder(sources().string(), (dir_ / "myschool").string(), error)) << error.text();
