@@ -60,12 +60,12 @@ constexpr const char* kShortStone = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
-// Black's second-line pair (2,4)-(2,5) under white's wall (3,4)-(3,5), with white (2,3)
-// beside it: three liberties left.
-constexpr const char* kPressedPair = R"(
+// Black's second-line stone (2,4) under white's (3,4), with white (2,3) beside it: two
+// liberties, and white's atari at (2,5) would catch it on the first line.
+constexpr const char* kPressedStone = R"(
     . . . . . . . . .
-    . . O X X . . . .
-    . . . O O . . . .
+    . . O X . . . . .
+    . . . O . . . . .
     . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .
@@ -206,10 +206,21 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 11},
-    // Black's second-line pair with three liberties under white's wall: crawl to (2,6).
-    {"PressedSecondLineStringExtends", kPressedPair, at(2, 6), 15},
+    // Black's pressed stone (status 1, below the shortage rule's reach) extends to (2,5).
+    {"PressedSecondLineStoneExtends", kPressedStone, at(2, 5), 15, {{at(2, 4), 1}}},
     // Not into white's area.
-    {"PressedStringDoesNotExtendIntoTheOthersArea", kPressedPair, 0, 15, {{at(2, 6), 4000}}},
+    {"PressedStoneDoesNotExtendIntoTheOthersArea", kPressedStone, 0, 15, {{at(2, 4), 1}, {at(2, 5), 4000}}},
+    // Black's pair with three liberties under white's wall is in no danger: no crawl.
+    {"PairNotInDangerDoesNotCrawl", R"(
+        . . . . . . . . .
+        . . O X X . . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 15},
     // Black (2,4) between white (2,3) and white's pair (2,5)-(2,6): the hane at (1,5)
     // leaves the pair two liberties, and black's wall catches it.
     {"HaneUnderTheFlankingString", kFlanked, at(1, 5), 18},
@@ -225,18 +236,30 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 18},
-    // White's three stones (4,3)-(4,5) with two liberties: the atari at (5,5) leaves the
-    // escape at (5,4) one liberty.
+    // White's three stones (4,3)-(4,5) with two liberties would get out at (5,5): the
+    // atari there leaves the escape at (5,4) one liberty.
     {"LargeStringIsCaptured", R"(
         . . . . . . . . .
         . . . . . . . . .
         . . X X X . . . .
         . X O O O X . . .
-        . . X . . X . . .
+        . . X . . . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", at(5, 5), 20},
+    // Shut in by black's wall, the three stones cannot get out even by moving first: they
+    // are not chased.
+    {"LostLargeStringIsNotChased", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X X . . . .
+        . X O O O X . . .
+        . . X . . X . . .
+        . . . X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 20},
     // Two stones are not a large string.
     {"TwoStoneStringIsNotALargeString", R"(
         . . . . . . . . .

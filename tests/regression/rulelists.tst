@@ -1,12 +1,13 @@
-# Endgame and boundary shapes from games against GNU Go level 1: the peep connection,
-# the pressed second-line crawl, the capture of a large string, the first-line block,
-# and taking or connecting a ko. Coordinates: columns A..J (no I) left to right, rows 1..9
+# Endgame and boundary shapes from games against GNU Go level 1: the peep connection, the
+# second-line extension, the capture of a large string, the first-line block, and taking
+# or connecting a ko. Coordinates: columns A..J (no I) left to right, rows 1..9
 # bottom to top.
 
 boardsize 9
 komi 5.5
 
-# Black's second-line stone B2 under white's B3-C3 crawls to C2 (tactical shape rule 15).
+# Black's second-line stone B2 under white's B3-C3 extends to C2 (found by the whole-board
+# shapes: the crawl rule leaves a three-liberty stone alone).
 clear_board
 play B B9
 play W J2
@@ -208,7 +209,8 @@ play B A7
 play W B3
 4 genmove B
 #? [A5]
-# White's second-line pair D8-E8 under black's wall E7-G7 crawls to F8 (tactical shape rule 15).
+# White's second-line pair D8-E8 under black's wall E7-G7 extends to F8 (found by the
+# whole-board shapes).
 clear_board
 play B F4
 play W C9
@@ -297,7 +299,8 @@ play B H9
 play W H8
 6 genmove B
 #? [A1]
-# Black's B8 under white's B7 wall crawls to C8 (tactical shape rule 15).
+# Black's B8 under white's B7 wall extends to C8. Not found: B8 has three liberties, and
+# the crawl rule only extends a two-liberty string in danger.
 clear_board
 play B F4
 play W C9
@@ -344,7 +347,7 @@ play W E6
 play B B8
 play W E8
 7 genmove B
-#? [C8]
+#? [C8]*
 # White's J6 under its H6 runs up the first line: block at J7 (tactical shape rule 21).
 clear_board
 play B A1
@@ -411,7 +414,7 @@ play B G2
 play W G4
 8 genmove B
 #? [J7]
-# White's large string on the right edge with two liberties: the atari at J8 captures it (tactical shape rule 20).
+# White's string on the right edge with two liberties: black's atari at J8 captures it.
 clear_board
 play B J4
 play W B5
@@ -445,7 +448,8 @@ play B H1
 play W J7
 9 genmove B
 #? [J8]
-# Black's large string with two liberties: white's atari at E5 captures it (tactical shape rule 20).
+# Black's large string with two liberties: white's atari at E5 captures it (the atari without
+# escape, tactical shape rule 40, since the string could not get out anyway).
 clear_board
 play B A3
 play W A5

@@ -182,14 +182,16 @@ Point connectPeepedGap(GameState& g, int o, int m) {
     });
 }
 
-// Rule 15: the mover's second-line string short of liberties, pressed by the other's
-// healthy stone (three liberties or more) on the third line above it: extend along the
-// second line where the string gains liberties (three at least), outside the other's
-// area, when the extension cannot be taken. (A short pressing stone is attacked instead.)
+// Rule 15: the mover's two-liberty second-line string pressed by the other's healthy
+// stone (three liberties or more) on the third line above it, which the other's atari on
+// one liberty would catch: extend along the second line where the string gains liberties
+// (three at least), outside the other's area, when the extension cannot be taken. A string
+// not in danger is not made to crawl, and a short pressing stone is attacked instead.
 Point extendPressedSecondLine(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
-        const int l = libs(g, i);
-        if (l >= 4 || status(g, i) <= 0 || g.edgeLine[i] != 2) return 0;
+        if (libs(g, i) != 2 || status(g, i) <= 0 || g.edgeLine[i] != 2) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        if (!tactics::tryAfterReply(g, m, o, L1, L2) && !tactics::tryAfterReply(g, m, o, L2, L1)) return 0;
         for (const EdgeFrame& f : kEdgeFrames) {
             if (lineToward(g, i, f.f) != 2 || g.board[i - f.f] != o || libs(g, i - f.f) < 3) continue;
             Point best = 0;
@@ -200,7 +202,7 @@ Point extendPressedSecondLine(GameState& g, int o, int m) {
                 const int t = libertiesAfterPlay(g, m, x);
                 if (t > most) best = x, most = t;
             }
-            if (best && most >= 3 && most > l && !tactics::tryMove(g, m, o, g.moveCount, best)) return best;
+            if (best && most >= 3 && !tactics::tryMove(g, m, o, g.moveCount, best)) return best;
         }
         return 0;
     });
@@ -224,14 +226,18 @@ Point haneUnderFlankingStone(GameState& g, int o, int m) {
     });
 }
 
-// Rule 20: the other's string of three or more stones with two liberties: the atari whose
-// escape at the other liberty can still be captured.
+// Rule 20: the other's string of three or more stones with two liberties that would get
+// out by extending at x (three liberties, not capturable): the atari at x, when the escape
+// at the other liberty can still be captured. A string already lost is not chased.
 Point captureLargeString(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
         if (libs(g, i) != 2 || status(g, i) <= 0 || g.stringSize[g.stringId[i]] <= 2) return 0;
         const auto [L1, L2] = twoLiberties(g, i);
-        for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}})
-            if (isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && tactics::tryAfterReply(g, o, m, x, y)) return x;
+        for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}}) {
+            if (!isFree(g, x) || libertiesAfterPlay(g, m, x) <= 1) continue;
+            const bool wouldRun = libertiesAfterPlay(g, o, x) >= 3 && !tactics::tryMove(g, o, m, g.moveCount, x);
+            if (wouldRun && tactics::tryAfterReply(g, o, m, x, y)) return x;
+        }
         return 0;
     });
 }
