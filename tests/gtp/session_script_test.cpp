@@ -77,7 +77,7 @@ TEST(GtpSession, ListCommandsNamesExactlyTheCommandsThatRun) {
     for (std::string n; std::getline(in, n);)
         if (!trimRight(n).empty()) names.push_back(trimRight(n));
     EXPECT_EQ(names, gtp::commandNames());
-    for (const std::string& n : {"time_settings", "time_left", "kgs-time_settings", "printsgf", "loadsgf"})
+    for (const char* n : {"time_settings", "time_left", "kgs-time_settings", "printsgf", "loadsgf"})
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
     for (const auto& n : names) {
         EXPECT_EQ(gtp::handleLine(*session, "known_command " + n), "= true\n\n") << n;

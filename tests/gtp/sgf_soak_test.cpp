@@ -79,12 +79,16 @@ void playGame(gtp::Session& s, GnuGo* gnugo, std::mt19937& rng, const std::strin
     const std::string komi = std::to_string(static_cast<int>(rng() % 8)) + ".5";
     for (const std::string& c : std::vector<std::string>{"boardsize 9", "clear_board", "komi " + komi}) {
         ask(s, c);
-        if (gnugo) ASSERT_EQ(gnugo->send(c), "") << c;
+        if (gnugo) {
+            ASSERT_EQ(gnugo->send(c), "") << c;
+        }
     }
     if (rng() % 3 == 0) {
         const std::string stones = ask(s, "place_free_handicap " + std::to_string(2 + rng() % 4));
         ASSERT_FALSE(stones.starts_with("?"));
-        if (gnugo) ASSERT_EQ(gnugo->send("set_free_handicap " + stones), "");
+        if (gnugo) {
+            ASSERT_EQ(gnugo->send("set_free_handicap " + stones), "");
+        }
     }
     int passes = 0;
     for (int move = 0; move < 120 && passes < 2; ++move) {
@@ -99,7 +103,9 @@ void playGame(gtp::Session& s, GnuGo* gnugo, std::mt19937& rng, const std::strin
         } else {
             v = ask(s, "genmove " + colour);
             ASSERT_FALSE(v.starts_with("?")) << v;
-            if (gnugo) ASSERT_EQ(gnugo->send("play " + colour + " " + v), "") << v;
+            if (gnugo) {
+                ASSERT_EQ(gnugo->send("play " + colour + " " + v), "") << v;
+            }
         }
         passes = v == "PASS" || v == "pass" ? passes + 1 : 0;
         if (!gnugo && rng() % 10 == 0) ask(s, "undo");
