@@ -491,4 +491,4 @@ play B C2
 play W D2
 play B F2
 14 genmove W
-#? [C3]
+#? [C3]*
