@@ -1,5 +1,6 @@
 // Shows what the analysis makes of a game record at a given move: the board, each
-// stone's group code, and the stones the dead-stone review judges dead or in seki.
+// stone's group code, the stones the dead-stone review judges dead or in seki, and the
+// area estimate that values the look-ahead's leaves.
 // Usage: analysis_dump FILE.sgf [stop-before-move]
 
 #include <cstdio>
