@@ -1,5 +1,6 @@
 // Shows what the analysis makes of a game record at a given move: the board, each
-// stone's group code, and the stones the dead-stone review judges dead or in seki.
+// stone's group code, the stones the dead-stone review judges dead or in seki, and the
+// area estimate that values the look-ahead's leaves.
 // Usage: analysis_dump FILE.sgf [stop-before-move]
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "engine/analysis/dead_stones.h"
 #include "engine/analysis/knowledge.h"
 #include "gtp/load_game.h"
+#include "rules/count_estimate.h"
 #include "rules/count_walk.h"
 #include "gtp/sgf_import.h"
 #include "support/board_fixture.h"
@@ -72,4 +74,16 @@ int main(int argc, char** argv) {
         std::printf("\n");
     }
     std::printf("count without dead stones: %d (black minus white, no komi)\n", analysis::countWithoutDeadStones(*g, *j));
+    analysis::analysePosition(*g);
+    rules::estimateArea(*g);
+    rules::scoreEstimate(*g);
+    std::printf("area estimate codes (stones below -10 count as dead):\n");
+    for (int b = 6; b <= 14; ++b) {
+        for (int a = 6; a <= 14; ++a) {
+            const rules::Point p = 21 * a + b;
+            std::printf(" %c%5d", rules::isStone(g->board[p]) ? stoneLetter(*g, p) : ' ', g->pointStatus[p]);
+        }
+        std::printf("\n");
+    }
+    std::printf("area estimate: black %d, white %d\n", g->blackScore, g->whiteScore);
 }

@@ -6,6 +6,7 @@
 #include "platform/recording_screen.h"
 #include "rules/count_assessment.h"
 #include "rules/count_estimate.h"
+#include "rules/count_walk.h"
 #include "support/board_fixture.h"
 
 using namespace rules;
@@ -154,4 +155,29 @@ TEST(Assessment, ShowsDeadStonesAreasAndTheResultThenHidesThem) {
     EXPECT_GE(screen.count("erase"), lime + fuchsia);
     EXPECT_EQ(screen.text("Label11"), "");
     EXPECT_EQ(screen.text("Label20"), "");
+}
+
+// Black has just taken the cutting stone in the middle of its four stones. The four form
+// one group that is closed all round but has the taken point as an eye, so the review must
+// not count it dead: none of black's stones is dead and the eye is black's area.
+TEST(Estimate, DiamondAroundATakenStoneStaysAlive) {
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, picture({". . . . . . . . .",
+                                     ". . . . . . . . .",
+                                     ". . X . . . O . .",
+                                     ". . . . X . . . .",
+                                     ". . . X . X . . .",
+                                     ". . . . X . . . .",
+                                     ". . O . . O . . .",
+                                     ". . . . . . . . .",
+                                     ". . . . . . . . ."}),
+                        WHITE, at(4, 5));
+    g->blackPrisoners = 1;
+    analysis::analysePosition(*g);
+    estimateArea(*g);
+    scoreEstimate(*g);
+    for (Point p : {at(4, 5), at(5, 4), at(5, 6), at(6, 5), at(3, 3)}) EXPECT_GT(g->pointStatus[p], 0) << p;
+    EXPECT_EQ(g->pointStatus[at(5, 5)], 5000);
+    for (Point p = 132; p <= 308; ++p)
+        if (isStone(g->board[p])) EXPECT_GE(g->pointStatus[p], -10) << p;
 }
