@@ -253,8 +253,14 @@ void GameFlow::computerTurn() {
     g_.boardBusy = 1;
     // The move driver (it sets the computer's pre-move marks) or, at levels 8 and 9, the
     // tree search; when it finds no move the random choice plays.
-    if (search::computerMove(g_, searchPlayer_, false, search::gameKomi(g_)) < 0) rules::randomChoice(g_);
+    const int answer = search::computerMove(g_, searchPlayer_, true, search::gameKomi(g_));
+    if (answer < 0 && answer != search::kResign) rules::randomChoice(g_);
     g_.boardBusy = 0;
+    if (answer == search::kResign && g_.abortSearch == 0) {
+        QApplication::restoreOverrideCursor();
+        computerResigns();
+        return;
+    }
     if (g_.abortSearch == 1) {
         // Take-back pressed while the computer was thinking: its choice is dropped and
         // the human's move is taken back.
@@ -384,22 +390,38 @@ void GameFlow::resignCommand() {
             w_.setControlText("Label13", QString());
             return;
         }
-        if (answer == 1) {
-            Form2& dialog = w_.form2();
-            dialog.prepareInfoDialog(g_.blackName, g_.whiteName);
-            dialog.setWindowTitle("対局情報確認");
-            dialog.Panel6->show();
-            dialog.RadioButton9->setChecked(true);
-            dialog.Edit10->clear();
-            const bool blackWins = !rules::isBlackToMove(g_);
-            (blackWins ? dialog.RadioButton5 : dialog.RadioButton6)->setChecked(true);
-            g_.resultText = rules::resignationResult(g_);
-            // A save that failed keeps the game, so that it is not lost with the reset.
-            if (dialog.exec() == QDialog::Accepted && !writeRecord(dialog)) return;
-        }
+        // A save that failed keeps the game, so that it is not lost with the reset.
+        if (answer == 1 && !saveResignedGame()) return;
     }
     g_.screen->playClick();
     resetGame();
+}
+
+void GameFlow::computerResigns() {
+    g_.screen->playClick();
+    w_.setControlText("Label11", "碁丸の投了です");
+    w_.setControlText("Label13", "   あなたの中押勝ち !");
+    if (writer_ && g_.recordSaved == 0) {
+        // The computer has given up, so the game cannot go on: the question has no Cancel.
+        const auto answer = QMessageBox::question(&w_, kBoxCaption, "          記 録 し ま す か ？",
+                                                  QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes && !saveResignedGame()) return;
+    }
+    g_.screen->playClick();
+    resetGame();
+}
+
+bool GameFlow::saveResignedGame() {
+    Form2& dialog = w_.form2();
+    dialog.prepareInfoDialog(g_.blackName, g_.whiteName);
+    dialog.setWindowTitle("対局情報確認");
+    dialog.Panel6->show();
+    dialog.RadioButton9->setChecked(true);
+    dialog.Edit10->clear();
+    const bool blackWins = !rules::isBlackToMove(g_);
+    (blackWins ? dialog.RadioButton5 : dialog.RadioButton6)->setChecked(true);
+    g_.resultText = rules::resignationResult(g_);
+    return dialog.exec() != QDialog::Accepted || writeRecord(dialog);
 }
 
 int GameFlow::askToSave() {

@@ -45,6 +45,9 @@ public:
     void passCommand();              // パ ス
     void takeBackCommand();          // バック
     void resignCommand();            // 投 了
+    // The computer (levels 8 and 9) resigns a lost game: the human wins by resignation,
+    // the save question (Yes or No), then the start screen.
+    void computerResigns();
     void endGameCommand();           // 対局終了
     void saveCommand();              // 棋譜保存
     void toggleMoveNumbers();        // move numbers on or off
@@ -68,6 +71,9 @@ public:
     void setHandicapText();
     // The save question: 1 yes, 2 no, 0 cancel.
     int askToSave();
+    // The record dialog preset with the resignation of the side to move, saved on OK;
+    // false when OK was pressed and the save failed (the game is kept).
+    bool saveResignedGame();
     // The settings dialog in its record-information layout for the current game.
     void prepareRecordDialog();
     // True when a record writer is installed.

@@ -178,6 +178,9 @@ TEST(Estimate, DiamondAroundATakenStoneStaysAlive) {
     scoreEstimate(*g);
     for (Point p : {at(4, 5), at(5, 4), at(5, 6), at(6, 5), at(3, 3)}) EXPECT_GT(g->pointStatus[p], 0) << p;
     EXPECT_EQ(g->pointStatus[at(5, 5)], 5000);
-    for (Point p = 132; p <= 308; ++p)
-        if (isStone(g->board[p])) EXPECT_GE(g->pointStatus[p], -10) << p;
+    for (Point p = 132; p <= 308; ++p) {
+        if (isStone(g->board[p])) {
+            EXPECT_GE(g->pointStatus[p], -10) << p;
+        }
+    }
 }

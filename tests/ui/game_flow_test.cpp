@@ -20,6 +20,7 @@
 #include "ui/pixels.h"
 #include "ui/qt_screen.h"
 #include "ui/form2.h"
+#include "ui/game_flow.h"
 #include "ui_test_support.h"
 
 namespace uitest {
@@ -287,6 +288,42 @@ TEST_F(GameFlowTest, ResignationAsksToSaveWithTheResultPresetAndResets) {
     EXPECT_EQ(resultText, "白中押勝");
     EXPECT_EQ(g().playMode, 0);
     EXPECT_EQ(g().moveCount, 0);
+    EXPECT_TRUE(shown("GroupBox1"));
+}
+
+// The computer's resignation (levels 8 and 9): the human wins by resignation; the save
+// question has only Yes and No, the record dialog is preset with the human's win, then
+// the start screen.
+TEST_F(GameFlowTest, ComputerResignationGivesTheHumanTheWinAndResets) {
+    startAgainstComputer(-1, false);
+    clickIntersection(3, 3);
+    ASSERT_EQ(g().moveCount, 2);
+    rules::humanPass(g());  // white, the computer, is to move
+    QString label11, label13;
+    bool hasCancel = true;
+    answerer->then([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        label11 = text("Label11");
+        label13 = text("Label13");
+        hasCancel = box->button(QMessageBox::Cancel) != nullptr;
+        box->button(QMessageBox::Yes)->click();
+    });
+    std::string resultText;
+    answerer->then([&](QWidget* modal) {
+        auto* d = qobject_cast<ui::Form2*>(modal);
+        ASSERT_NE(d, nullptr);
+        EXPECT_TRUE(d->RadioButton9->isChecked()) << "中押勝";
+        EXPECT_TRUE(d->RadioButton5->isChecked()) << "white resigns: black, the human, wins";
+        resultText = g().resultText;
+        d->BitBtn2->click();
+    });
+    window->flow().computerResigns();
+    EXPECT_EQ(label11.toStdString(), "碁丸の投了です");
+    EXPECT_EQ(label13.toStdString(), "   あなたの中押勝ち !");
+    EXPECT_FALSE(hasCancel);
+    EXPECT_EQ(resultText, "黒中押勝");
+    EXPECT_EQ(g().playMode, 0);
     EXPECT_TRUE(shown("GroupBox1"));
 }
 
