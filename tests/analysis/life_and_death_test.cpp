@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/corner_shapes.h"
 #include "engine/analysis/dead_stones.h"
 #include "engine/analysis/edge_shapes.h"
 #include "engine/analysis/races.h"
@@ -953,5 +954,65 @@ TEST(LifeAndDeath, CarpentersSquareInTheCornerIsNotAlive) {
         auto g = analysed(c.board);
         EXPECT_TRUE(analysis::isUnsettled(g->pointStatus[c.group]));
         EXPECT_LT(digitAt(*g, c.group), 5);
+    }
+}
+
+TEST(LifeAndDeath, TwoStonesOnTheSecondLineLeaveTheCornerOneEye) {
+    // The side around two stones on 2-1 and 2-2 counts them dead, but taking them
+    // leaves a square four in the corner: one eye. Shut in with no other space of its
+    // own, the group is set back to digit 2 and the corner points lose their codes; with
+    // space of its own elsewhere it keeps its life.
+    struct Case {
+        const char* name;
+        const char* board;
+        Point group, corner, beside, outside[2];
+        int outsideCode, after;
+    };
+    const Case cases[] = {
+        {"white shut in, top left", R"(
+            . . O X . . . . .
+            X X O X . . . . .
+            O O O X . . . . .
+            . . X X . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 3), at(1, 1), at(1, 2), {at(4, 1), at(4, 2)}, 5000, 2012},
+        {"white with space of its own below", R"(
+            . . O X . . . . .
+            X X O X . . . . .
+            O O O X . . . . .
+            . . X X . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 3), at(1, 1), at(1, 2), {at(4, 1), at(4, 2)}, 4000, 2015},
+        {"black shut in, bottom right, along the right side", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . O O O O
+            . . . . . O X X X
+            . . . . O . X O .
+            . . . . O . X O .)", at(7, 8), at(9, 9), at(8, 9), {at(9, 6), at(8, 6)}, 4000, 2012},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        const int b = pos.g->board[c.group], a = rules::opponent(b);
+        pos.code(c.group, 2015);
+        pos.g->pointStatus[c.corner] = pos.g->pointStatus[c.beside] = analysis::enclosedCode(b);
+        for (Point p : c.outside) pos.g->pointStatus[p] = c.outsideCode;
+        for (Point p = 132; p <= 308; ++p)
+            if (pos.g->board[p] == a && pos.status(p) == 0) pos.g->pointStatus[p] = 1015;
+        analysis::fixedCornerShapes(*pos.g);
+        EXPECT_EQ(pos.status(c.group), c.after);
+        const bool setBack = c.after != 2015;
+        EXPECT_EQ(pos.status(c.corner), setBack ? 0 : analysis::enclosedCode(b));
+        EXPECT_EQ(pos.status(c.beside), setBack ? 0 : analysis::enclosedCode(b));
     }
 }
