@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/corner_shapes.h"
 #include "engine/analysis/dead_stones.h"
 #include "engine/analysis/edge_shapes.h"
 #include "engine/analysis/races.h"
@@ -20,6 +21,7 @@
 #include "rules/count_estimate.h"
 #include "prepared_position.h"
 #include "engine/analysis/small_group_rules.h"
+#include "engine/analysis/small_groups.h"
 #include "rules/count_walk.h"
 #include "support/board_fixture.h"
 
@@ -818,5 +820,199 @@ TEST(LifeAndDeath, SmallStringsShutInWithoutAnEyeAreDeadAtTheEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(judgedDead(c.board), sorted(c.dead));
+    }
+}
+
+TEST(LifeAndDeath, ShutInFourThatCannotPushOutGivesTheWallLife) {
+    // Black's four stones in the corner have two liberties; pushing out at 1-4 leaves
+    // them in atari, so white's wall around them gains 2. With 1-5 open the push gives
+    // black room and nothing is decided here.
+    struct Case {
+        const char* name;
+        const char* board;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"push at 1-4 is self-atari", R"(
+            . X X . O . . . .
+            X X O O O . . . .
+            O O O . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", true},
+        {"push at 1-4 reaches 1-5", R"(
+            . X X . . . . . .
+            X X O O O . . . .
+            O O O . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        pos.code(at(2, 3), 2013).code(at(1, 2), 2023);  // both weak; black's digit keeps the dead-string rule out
+        pos.g->enclosingGroup[pos.g->stringId[at(1, 2)]] = 2013;
+        analysis::smallGroupStep(*pos.g);
+        EXPECT_EQ(pos.status(at(2, 3)), c.fires ? 2015 : 2013);
+        EXPECT_EQ(pos.g->smallGroupDone[pos.g->stringId[at(1, 2)]], c.fires ? 1 : 0);
+    }
+}
+
+TEST(LifeAndDeath, WedgeBetweenWeakStonesGivesItsGroupLife) {
+    // White's wedge at E4 stands between black's D4 and F4 and is backed by E3; black's
+    // weak stone E5 under it is cut off from them. The wedge's group gains 2 and E5 is
+    // done. No two-liberty stone beside the wedge, or a strong wedge group, and nothing
+    // changes.
+    struct Case {
+        const char* name;
+        const char* board;
+        int backCode, after;
+    };
+    const Case cases[] = {
+        {"F4 has two liberties", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . O O . . .
+            . . . X O X . . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2012, 2014},
+        {"both stones beside the wedge have three liberties", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . O . . . .
+            . . . X O X . . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2012, 2012},
+        {"the wedge's group already lives", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . O O . . .
+            . . . X O X . . .
+            . . . . X . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", 2014, 2014},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        pos.code(at(3, 5), c.backCode).code(at(4, 4), 1510).code(at(4, 6), 1510).code(at(5, 5), 2010);
+        pos.g->pointStatus[at(6, 5)] = 3200;  // black's own space behind E5: not shut in
+        analysis::smallGroupStep(*pos.g);
+        EXPECT_EQ(pos.status(at(4, 5)), c.after);
+        EXPECT_EQ(pos.g->smallGroupDone[pos.g->stringId[at(5, 5)]], c.after != c.backCode ? 1 : 0);
+    }
+}
+
+TEST(LifeAndDeath, CarpentersSquareInTheCornerIsNotAlive) {
+    // Seven stones around the carpenter's square (1-1, 1-2, 1-3, 2-1, 3-1) with no
+    // outside liberties: the other side's move at 2-1 or 1-2 leaves at best a ko. The
+    // group stays unsettled, never alive, in either corner and colour.
+    struct Case {
+        const char* name;
+        const char* board;
+        Point group;
+    };
+    const Case cases[] = {
+        {"black, top left, long side along the top", R"(
+            . . . X O . . . .
+            . X X X O . . . .
+            . X O O O . . . .
+            X X O . . . . . .
+            O O O . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 2)},
+        {"white, bottom right, long side along the right", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . X X X
+            . . . . . . X O O
+            . . . . X X X O .
+            . . . . X O O O .
+            . . . . X O . . .)", at(8, 8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto g = analysed(c.board);
+        EXPECT_TRUE(analysis::isUnsettled(g->pointStatus[c.group]));
+        EXPECT_LT(digitAt(*g, c.group), 5);
+    }
+}
+
+TEST(LifeAndDeath, TwoStonesOnTheSecondLineLeaveTheCornerOneEye) {
+    // The side around two stones on 2-1 and 2-2 counts them dead, but taking them
+    // leaves a square four in the corner: one eye. Shut in with no other space of its
+    // own, the group is set back to digit 2 and the corner points lose their codes; with
+    // space of its own elsewhere it keeps its life.
+    struct Case {
+        const char* name;
+        const char* board;
+        Point group, corner, beside, outside[2];
+        int outsideCode, after;
+    };
+    const Case cases[] = {
+        {"white shut in, top left", R"(
+            . . O X . . . . .
+            X X O X . . . . .
+            O O O X . . . . .
+            . . X X . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 3), at(1, 1), at(1, 2), {at(4, 1), at(4, 2)}, 5000, 2012},
+        {"white with space of its own below", R"(
+            . . O X . . . . .
+            X X O X . . . . .
+            O O O X . . . . .
+            . . X X . . . . .
+            X X . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 3), at(1, 1), at(1, 2), {at(4, 1), at(4, 2)}, 4000, 2015},
+        {"black shut in, bottom right, along the right side", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . O O O O
+            . . . . . O X X X
+            . . . . O . X O .
+            . . . . O . X O .)", at(7, 8), at(9, 9), at(8, 9), {at(9, 6), at(8, 6)}, 4000, 2012},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        const int b = pos.g->board[c.group], a = rules::opponent(b);
+        pos.code(c.group, 2015);
+        pos.g->pointStatus[c.corner] = pos.g->pointStatus[c.beside] = analysis::enclosedCode(b);
+        for (Point p : c.outside) pos.g->pointStatus[p] = c.outsideCode;
+        for (Point p = 132; p <= 308; ++p)
+            if (pos.g->board[p] == a && pos.status(p) == 0) pos.g->pointStatus[p] = 1015;
+        analysis::fixedCornerShapes(*pos.g);
+        EXPECT_EQ(pos.status(c.group), c.after);
+        const bool setBack = c.after != 2015;
+        EXPECT_EQ(pos.status(c.corner), setBack ? 0 : analysis::enclosedCode(b));
+        EXPECT_EQ(pos.status(c.beside), setBack ? 0 : analysis::enclosedCode(b));
     }
 }

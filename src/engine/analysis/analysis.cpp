@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/analysis/area_map.h"
+#include "engine/analysis/corner_shapes.h"
 #include "engine/analysis/eye_shapes.h"
 #include "engine/analysis/edge_shapes.h"
 #include "engine/analysis/groups.h"
@@ -209,7 +210,8 @@ void analysePosition(GameState& g) {
     sekiStep(g);
     smallGroupStep(g);
     settleWorkingMarks(g);        // 16
-    cornerOneOneLife(g, rules::BLACK, rules::WHITE);  // 17: corner shapes of both colours,
+    fixedCornerShapes(g);         // 17: corner shapes of both colours,
+    cornerOneOneLife(g, rules::BLACK, rules::WHITE);
     cornerOneOneLife(g, rules::WHITE, rules::BLACK);
     weakGroupKeyPoints(g, true);  // then final key points, digits and corrections
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/frames.h"
 #include "engine/analysis/small_group_rules.h"
 #include "engine/analysis/wall_front.h"
 #include "rules/count_walk.h"
@@ -106,6 +107,59 @@ int enclosingOwnGroup(const GameState& g, Point s) {
 
 namespace {
 
+// The stone next to p that belongs to the group coded `code`, or 0.
+Point stoneOfGroupBeside(const GameState& g, Point p, int code) {
+    for (int d : kOrthogonal)
+        if (rules::isStone(g.board[p + d]) && g.pointStatus[p + d] == code) return p + d;
+    return 0;
+}
+
+// Four stones with two liberties shut in by one group: at the liberty where they would
+// push against that group their own stone would be in atari, so they cannot make room
+// and the group gains 2.
+void shutInFours(GameState& g) {
+    rules::forEachString(g, [&](Point s, int id) {
+        if (g.pointStatus[s] <= 1999 || g.smallGroupDone[id] != 0 || g.stringLiberties[s] != 2) return;
+        const int around = g.enclosingGroup[id];
+        if (g.stringSize[id] != 4 || around == 0) return;
+        for (Point v : {Point(g.twoLibertyFirst[id]), Point(g.twoLibertySecond[id])}) {
+            if (v <= 0 || g.board[v] != EMPTY || stoneOfGroupBeside(g, v, around) == 0) continue;
+            if (rules::libertiesAfterPlay(g, g.board[s], v) != 1) return;
+            raiseLife(g, around, 2);
+            markDone(g, s);
+            return;
+        }
+    });
+}
+
+// A weak stone under an opponent wedge: the wedge at s+d stands between two stones of
+// the weak side (one of them a two-liberty string) and is backed by its own stone at
+// s+2d, with the point behind s open. The wedge cuts the weak side apart and its group
+// gains 2. Returns whether the rule applied in the orientation (d, r).
+bool wedgeAbove(GameState& g, Point s, int d, int r) {
+    const int c = g.board[s], o = rules::opponent(c);
+    const Point wedge = s + d, back = s + 2 * d;
+    if (g.board[wedge] != o || g.stringLiberties[wedge] <= 1 || g.board[s - d] != EMPTY) return false;
+    const Point left = wedge - r, right = wedge + r;
+    if (g.board[left] != c || g.board[right] != c) return false;
+    if (g.stringLiberties[left] != 2 && g.stringLiberties[right] != 2) return false;
+    if (g.board[back] != o || lifeDigit(g.pointStatus[back]) >= 4) return false;
+    raiseLife(g, g.pointStatus[back], 2);
+    markDone(g, s);
+    return true;
+}
+
+// Small weak strings with three liberties beside a wedge (wedgeAbove, every direction).
+void stonesUnderWedges(GameState& g) {
+    rules::forEachStone(g, [&](Point s) {
+        const int id = g.stringId[s], code = g.pointStatus[s];
+        if (g.stringLiberties[s] != 3 || g.stringSize[id] >= 4 || !isUnsettled(code) || lifeDigit(code) != 0) return;
+        if (g.smallGroupDone[id] != 0 || g.eyeShapeMark[id] != 0) return;
+        for (const EdgeFrame& f : kEdgeFrames)
+            if (wedgeAbove(g, s, f.f, f.r)) return;
+    });
+}
+
 // Races of weak strings with more than one stone against nearby weak strings.
 void raceComparisons(GameState& g) {
     rules::forEachString(g, [&](Point s, int id) {
@@ -139,6 +193,8 @@ void smallGroupStep(GameState& g) {
     cornerEyeLife(g);
     cornerIntrusionLife(g);
     koStoneLife(g);
+    shutInFours(g);
+    stonesUnderWedges(g);
     raceComparisons(g);
     loneAtariStones(g);
     rules::forEachString(g, [&](Point s, int id) {

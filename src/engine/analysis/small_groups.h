@@ -28,8 +28,9 @@ void cornerOneOneLife(GameState& g, int a, int b);
 int enclosingOwnGroup(const GameState& g, Point s);
 
 // The small-group step: clears smallGroupDone; the corner eye and intrusion rules, ko
-// stones, races of weak strings and lone stones in atari; every group around a small
-// dead string gains life by the string's size and shape; last the wall-front marks.
+// stones, shut-in fours that cannot push out, weak stones under a wedge, races of weak
+// strings and lone stones in atari; every group around a small dead string gains life
+// by the string's size and shape; last the wall-front marks.
 void smallGroupStep(GameState& g);
 
 }  // namespace analysis
