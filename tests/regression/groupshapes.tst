@@ -492,3 +492,79 @@ play W D2
 play B F2
 14 genmove W
 #? [C3]*
+
+# White's bulky five in the corner (A1 B1 C1 A2 B2): black kills with the placement at its
+# centre B1. The eye-space centre rule proposes it; level 1 also finds it without that rule.
+clear_board
+play B A4
+play W A6
+play B B4
+play W B6
+play B C4
+play W C6
+play B D4
+play W D6
+play B E4
+play W E6
+play B F4
+play W F6
+play B G4
+play W G6
+play B H4
+play W H6
+play B J4
+play W J6
+play B D3
+play W A3
+play B E3
+play W B3
+play B E2
+play W C3
+play B E1
+play W C2
+play B A5
+play W D2
+play B B5
+play W D1
+play B C5
+play W J5
+15 genmove B
+#? [B1]
+
+# The same bulky five, white to move: white lives at the centre.
+clear_board
+play B A4
+play W A6
+play B B4
+play W B6
+play B C4
+play W C6
+play B D4
+play W D6
+play B E4
+play W E6
+play B F4
+play W F6
+play B G4
+play W G6
+play B H4
+play W H6
+play B J4
+play W J6
+play B D3
+play W A3
+play B E3
+play W B3
+play B E2
+play W C3
+play B E1
+play W C2
+play B A5
+play W D2
+play B B5
+play W D1
+play B C5
+play W J5
+play B D5
+16 genmove W
+#? [B1]
