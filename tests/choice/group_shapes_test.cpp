@@ -1130,6 +1130,16 @@ const RuleCase kEyeMoveCases[] = {
         . . O . . . . . .
         . . O . . X . . .
         . . O O . . . . .)", B, {{at(9, 4), 2103, 3, 13}}, {}, {}, {}, {at(9, 5)}, 5},
+    {"37: silent on the block when the blocking stone would be caught with its backing stone", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . . O . . .
+        . . O . . X O . .
+        . . O O . . . . .)", B, {{at(9, 4), 2103, 3, 13}}, {}, {}, {}, {}, 0},
     {"37: silent on the extension when the first line beyond is already blocked", choice::groupRuleEyeShapes, R"(
         . . . . . . . . .
         . . . . . . . . .
