@@ -1110,6 +1110,46 @@ const RuleCase kEyeMoveCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", B, {{at(2, 6), 2103, 3, 13}}, {}, {}, {}, {at(1, 8)}, 2},
+    {"37: capture the stone in atari that makes the mover's first-line eye false", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . X X X . . . . .
+        . X X O . . . . .
+        . X . X X . . . .)", B, {{at(8, 3), 2103, 3, 12}}, {}, {}, {}, {at(8, 5)}, 2},
+    {"37: silent on the capture when a second stone on the eye's other diagonal keeps it false", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        O . . . . . . . .
+        O X X X . . . . .
+        O O X O . . . . .
+        . X . X X . . . .)", B, {{at(8, 3), 2103, 3, 12}}, {}, {}, {}, {}, 0},
+    {"37: save the mover's stone that makes the other's first-line eye false", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O O O . X . . .
+        . O O X . . . . .
+        . O . O O . . . .)", B, {{at(8, 3), 2103, 3, 13}}, {}, {}, {}, {at(8, 5)}, 5},
+    {"37: silent on the rescue when the extended stones would stay in atari", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O O O . X . . .
+        . O O X . O . . .
+        . O . O O . . . .)", B, {{at(8, 3), 2103, 3, 13}}, {}, {}, {}, {}, 0},
     {"37: the first-line extension before the opponent's hane", choice::groupRuleEyeShapes, R"(
         . . . . . . . . .
         . . . . . . . . .

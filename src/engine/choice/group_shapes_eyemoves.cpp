@@ -1,7 +1,8 @@
 // The eye-making and eye-stealing moves of a weak group: the vital point inside a larger
-// eye space (the placement that kills or the stone that makes two eyes), and the
-// first-line extension that widens the base and the block that stops it. Each shape is
-// written once for one edge and taken in every orientation.
+// eye space (the placement that kills or the stone that makes two eyes), the first-line
+// extension that widens the base and the block that stops it, and the stone in atari
+// that makes an eye false. Each shape is written once for one edge and taken in every
+// orientation.
 #include "engine/choice/group_shapes_eyerules.h"
 #include "engine/choice/group_shapes_walk.h"
 #include "engine/tactics/candidates.h"
@@ -93,11 +94,51 @@ void firstLineExtension(ShapeRun& run, const ShapeStone& st, CodesDone& points) 
     }
 }
 
+// The liberty of a stone of st's opponent in atari on a diagonal of an eye point beside
+// st's stone, when that stone alone makes the eye false (the first line's one allowed
+// diagonal, or the second of two inside the board): capturing it makes the eye real,
+// saving it keeps it false. 0 when there is none.
+Point falseEyeStoneLiberty(const GameState& g, const ShapeStone& st) {
+    for (int d : kNeighbourSteps) {
+        const Point E = st.a + d;
+        if (!isEmpty(g, E)) continue;
+        bool closed = true;
+        for (int d2 : kNeighbourSteps) closed = closed && (offBoard(g, E + d2) || holds(g, E + d2, st.c));
+        if (!closed) continue;
+        int falsifiers = 0;
+        Point liberty = 0;
+        for (int dg : kDiagonalSteps) {
+            const Point D = E + dg;
+            if (!holds(g, D, st.e)) continue;
+            ++falsifiers;
+            if (libs(g, D) == 1) liberty = tableOf(g, g.atariLiberty, D);
+        }
+        if (falsifiers == (g.edgeLine[E] == 1 ? 1 : 2) && liberty > 0 && isFree(g, liberty)) return liberty;
+    }
+    return 0;
+}
+
+// u) The stone that makes a weak group's eye false is in atari: the mover captures it to
+// make its own eye real, or extends it out of atari against the other's group when the
+// extended string has two liberties and is safe. Each point is taken once.
+void falseEyeStoneInAtari(ShapeRun& run, const ShapeStone& st, CodesDone& points) {
+    GameState& g = run.g;
+    if (!prio12or13(st)) return;
+    const Point L = falseEyeStoneLiberty(g, st);
+    if (L == 0 || points.seen(L)) return;
+    if (st.c == run.m) {
+        tactics::propose(g, L, st.gs);
+    } else if (rules::libertiesAfterPlay(g, run.m, L) >= 2 && safeFor(run, run.m, L)) {
+        tactics::propose(g, L, 5);
+    }
+}
+
 }  // namespace
 
 void eyeMoveRules(ShapeRun& run, const ShapeStone& st, EyeMoveMemo& memo) {
     eyeSpacePlacement(run, st, memo.placements);
     firstLineExtension(run, st, memo.edges);
+    falseEyeStoneInAtari(run, st, memo.falseEyes);
 }
 
 }  // namespace choice

@@ -29,7 +29,7 @@ struct EyeSpaceMemo {
 
 // The eye-making and eye-stealing moves of one walk, each point or string taken once.
 struct EyeMoveMemo {
-    CodesDone placements, edges;
+    CodesDone placements, edges, falseEyes;
 };
 
 // A stone of colour m played on x cannot be captured.
@@ -46,7 +46,8 @@ void eyeSpaceRules(ShapeRun& run, const ShapeStone& st, EyeSpaceMemo& memo);
 
 
 // The eye-making and eye-stealing moves for stone st: the vital point inside a four- to
-// seven-point eye space, and the first-line extension and its block.
+// seven-point eye space, the first-line extension and its block, and the capture or
+// rescue of the stone in atari that makes an eye false.
 void eyeMoveRules(ShapeRun& run, const ShapeStone& st, EyeMoveMemo& memo);
 
 }  // namespace choice
