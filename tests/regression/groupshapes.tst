@@ -568,3 +568,84 @@ play W J5
 play B D5
 16 genmove W
 #? [B1]
+
+# Black's corner group has the straight three A1-A3 and the eye point C1, which white's D2
+# makes false; D2 is in atari: black captures at E2 and C1 becomes a real eye. The false-eye rule proposes it; the
+# atari generators find it at level 1 without that rule too.
+clear_board
+play B A6
+play W A4
+play B B6
+play W B4
+play B C6
+play W C4
+play B D6
+play W D4
+play B E6
+play W E4
+play B F6
+play W F4
+play B G6
+play W G4
+play B H6
+play W H4
+play B J6
+play W J4
+play B B3
+play W E3
+play B C3
+play W F2
+play B D3
+play W F1
+play B B2
+play W D2
+play B C2
+play W G3
+play B B1
+play W H3
+play B D1
+play W J3
+play B E1
+play W G2
+17 genmove B
+#? [E2]
+
+# The same, white to move: white saves D2 by connecting at E2, and C1 stays false.
+clear_board
+play B A6
+play W A4
+play B B6
+play W B4
+play B C6
+play W C4
+play B D6
+play W D4
+play B E6
+play W E4
+play B F6
+play W F4
+play B G6
+play W G4
+play B H6
+play W H4
+play B J6
+play W J4
+play B B3
+play W E3
+play B C3
+play W F2
+play B D3
+play W F1
+play B B2
+play W D2
+play B C2
+play W G3
+play B B1
+play W H3
+play B D1
+play W J3
+play B E1
+play W G2
+play B H5
+18 genmove W
+#? [E2]
