@@ -1077,6 +1077,120 @@ const RuleCase kEyeSpaceCases[] = {
         . . . . . . . . O)", B, {{at(2, 2), 2103, 3, 13}}, {}, {}, {}, {}, 0},
 };
 
+
+// The eye-making and eye-stealing moves of rule group 37, each with a silent near miss.
+const RuleCase kEyeMoveCases[] = {
+    {"37: the placement at the centre of the other's pyramid four", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        X X X X X . . . .
+        O O O O X . . . .
+        O . O O X . . . .
+        . . . O X . . . .)", B, {{at(7, 1), 2103, 3, 13}}, {}, {}, {}, {at(9, 2)}, 5},
+    {"37: silent in a square four, which has no single centre", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        X X X X X . . . .
+        O O O O X . . . .
+        . . O O X . . . .
+        . . O O X . . . .)", B, {{at(7, 1), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+    {"37: the mover takes the centre of its own bulky five", choice::groupRuleEyeShapes, R"(
+        . . . . O X . . .
+        . . . . O X X . .
+        . . . . O X X X X
+        . . . . O O O O O
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", B, {{at(2, 6), 2103, 3, 13}}, {}, {}, {}, {at(1, 8)}, 2},
+    {"37: capture the stone in atari that makes the mover's first-line eye false", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . X X X . . . . .
+        . X X O . . . . .
+        . X . X X . . . .)", B, {{at(8, 3), 2103, 3, 12}}, {}, {}, {}, {at(8, 5)}, 2},
+    {"37: silent on the capture when a second stone on the eye's other diagonal keeps it false", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        O . . . . . . . .
+        O X X X . . . . .
+        O O X O . . . . .
+        . X . X X . . . .)", B, {{at(8, 3), 2103, 3, 12}}, {}, {}, {}, {}, 0},
+    {"37: save the mover's stone that makes the other's first-line eye false", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O O O . X . . .
+        . O O X . . . . .
+        . O . O O . . . .)", B, {{at(8, 3), 2103, 3, 13}}, {}, {}, {}, {at(8, 5)}, 5},
+    {"37: silent on the rescue when the extended stones would stay in atari", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . O O O . X . . .
+        . O O X . O . . .
+        . O . O O . . . .)", B, {{at(8, 3), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+    {"37: the first-line extension before the opponent's hane", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . X . O . . .
+        . . . X . . . . .)", B, {{at(9, 4), 2103, 3, 13}}, {}, {}, {}, {at(9, 5)}, 3},
+    {"37: block the other's first-line extension under the mover's stone", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . . . . . .
+        . . O . . X . . .
+        . . O O . . . . .)", B, {{at(9, 4), 2103, 3, 13}}, {}, {}, {}, {at(9, 5)}, 5},
+    {"37: silent on the block when the blocking stone would be caught with its backing stone", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . . O . . .
+        . . O . . X O . .
+        . . O O . . . . .)", B, {{at(9, 4), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+    {"37: silent on the extension when the first line beyond is already blocked", choice::groupRuleEyeShapes, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . X . O . . .
+        . . . X . O . . .)", B, {{at(9, 4), 2103, 3, 13}}, {}, {}, {}, {}, 0},
+};
 }  // namespace
 
 TEST(GroupShapes, KeyPointRules) {
@@ -1099,13 +1213,19 @@ TEST(GroupShapes, EyeSpaceRules) {
     for (const RuleCase& c : kEyeSpaceCases) runCase(c);
 }
 
+TEST(GroupShapes, EyeMakingAndStealingMoves) {
+    for (const RuleCase& c : kEyeMoveCases) runCase(c);
+}
+
 // The point p of a picture under symmetry k.
 Point mapPoint(Point p, int k) { return choicetest::mapAt(p / 21 - 5, p % 21 - 5, k); }
 
 TEST(GroupShapes, EyeSpaceRulesInEveryOrientation) {
     // Each shape is written once for one edge or direction: every proposing case must
     // give the same point and score when its picture is turned or mirrored.
-    for (const RuleCase& c : kEyeSpaceCases) {
+    std::vector<RuleCase> shapes(std::begin(kEyeSpaceCases), std::end(kEyeSpaceCases));
+    shapes.insert(shapes.end(), std::begin(kEyeMoveCases), std::end(kEyeMoveCases));
+    for (const RuleCase& c : shapes) {
         if (c.expected.empty()) continue;
         for (int k = 1; k < 8; ++k) {
             SCOPED_TRACE(k);

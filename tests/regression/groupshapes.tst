@@ -492,3 +492,160 @@ play W D2
 play B F2
 14 genmove W
 #? [C3]*
+
+# White's bulky five in the corner (A1 B1 C1 A2 B2): black kills with the placement at its
+# centre B1. The eye-space centre rule proposes it; level 1 also finds it without that rule.
+clear_board
+play B A4
+play W A6
+play B B4
+play W B6
+play B C4
+play W C6
+play B D4
+play W D6
+play B E4
+play W E6
+play B F4
+play W F6
+play B G4
+play W G6
+play B H4
+play W H6
+play B J4
+play W J6
+play B D3
+play W A3
+play B E3
+play W B3
+play B E2
+play W C3
+play B E1
+play W C2
+play B A5
+play W D2
+play B B5
+play W D1
+play B C5
+play W J5
+15 genmove B
+#? [B1]
+
+# The same bulky five, white to move: white lives at the centre.
+clear_board
+play B A4
+play W A6
+play B B4
+play W B6
+play B C4
+play W C6
+play B D4
+play W D6
+play B E4
+play W E6
+play B F4
+play W F6
+play B G4
+play W G6
+play B H4
+play W H6
+play B J4
+play W J6
+play B D3
+play W A3
+play B E3
+play W B3
+play B E2
+play W C3
+play B E1
+play W C2
+play B A5
+play W D2
+play B B5
+play W D1
+play B C5
+play W J5
+play B D5
+16 genmove W
+#? [B1]
+
+# Black's corner group has the straight three A1-A3 and the eye point C1, which white's D2
+# makes false; D2 is in atari: black captures at E2 and C1 becomes a real eye. The false-eye rule proposes it; the
+# atari generators find it at level 1 without that rule too.
+clear_board
+play B A6
+play W A4
+play B B6
+play W B4
+play B C6
+play W C4
+play B D6
+play W D4
+play B E6
+play W E4
+play B F6
+play W F4
+play B G6
+play W G4
+play B H6
+play W H4
+play B J6
+play W J4
+play B B3
+play W E3
+play B C3
+play W F2
+play B D3
+play W F1
+play B B2
+play W D2
+play B C2
+play W G3
+play B B1
+play W H3
+play B D1
+play W J3
+play B E1
+play W G2
+17 genmove B
+#? [E2]
+
+# The same, white to move: white saves D2 by connecting at E2, and C1 stays false.
+clear_board
+play B A6
+play W A4
+play B B6
+play W B4
+play B C6
+play W C4
+play B D6
+play W D4
+play B E6
+play W E4
+play B F6
+play W F4
+play B G6
+play W G4
+play B H6
+play W H4
+play B J6
+play W J4
+play B B3
+play W E3
+play B C3
+play W F2
+play B D3
+play W F1
+play B B2
+play W D2
+play B C2
+play W G3
+play B B1
+play W H3
+play B D1
+play W J3
+play B E1
+play W G2
+play B H5
+18 genmove W
+#? [E2]

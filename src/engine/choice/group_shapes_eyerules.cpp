@@ -232,6 +232,7 @@ void secondLineBlock(ShapeRun& run, const ShapeStone& st) {
 void groupRuleEyeShapes(ShapeRun& run) {
     CodesDone done, tried, middles, strings, gaps;
     EyeSpaceMemo memo;
+    EyeMoveMemo moves;
     forEachListedStone(run.g, [&](const ShapeStone& st) {
         edgeEyeDiagonal(run, st);
         moverDiagonalEye(run, st, done);
@@ -245,6 +246,7 @@ void groupRuleEyeShapes(ShapeRun& run) {
         secondLineEyeGap(run, st, gaps);
         secondLineBlock(run, st);
         eyeSpaceRules(run, st, memo);
+        eyeMoveRules(run, st, moves);
     });
 }
 

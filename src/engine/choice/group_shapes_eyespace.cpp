@@ -13,18 +13,15 @@ namespace choice {
 
 using rules::kNeighbourSteps;
 
-namespace {
-
-// A stone of colour m played on x cannot be captured.
 bool safeFor(ShapeRun& run, int m, Point x) {
     return !tactics::tryMove(run.g, m, m ^ 4, run.g.moveCount, x);
 }
 
-// x lies in an enclosed empty region of c small enough to be eye space (at most seven
-// points; a larger region is area, not an eye).
 bool insideEyeSpace(const GameState& g, int c, Point x) {
     return g.eyeRegionCode[x] / 1000 == c && g.eyeRegionCode[x] % 1000 <= 7;
 }
+
+namespace {
 
 // The opponent stones on the diagonals of E leave it a real eye once its sides are closed:
 // none on the first line, at most one inside the board.
