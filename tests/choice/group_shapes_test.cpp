@@ -14,6 +14,7 @@
 #include "engine/choice/selector.h"
 #include "engine/tactics/liberty_generators.h"
 #include "prepared_choice.h"
+#include "platform/recording_screen.h"
 #include "symmetry.h"
 
 using namespace rules;
@@ -1323,6 +1324,20 @@ TEST(GroupShapes, RecordedEyePointAndMarkedLiberty) {
         choice::ShapeRun run{*g, W, B};
         choice::groupRuleRecordedEye(run);
         EXPECT_EQ(candidates(*g), std::vector<Point>{at(6, 6)});
+    }
+    for (int mark : {MARK_KO, MARK_SUICIDE}) {
+        // In a later position the recorded point is a ko or suicide point for the side to
+        // move: the rule passes it by instead of proposing a move the list must refuse.
+        auto g = fixture::newGame();
+        platform::RecordingScreen screen;
+        g->screen = &screen;
+        prepareCase(*g, {"36", choice::groupRuleRecordedEye, picture, B, {{at(5, 5), 2103, 3, 13}}, {}, {}, {}, {}, 0});
+        g->eyeRulePoint[g->stringId[at(5, 5)]] = at(6, 6);
+        g->stringId[at(6, 6)] = mark;
+        choice::ShapeRun run{*g, W, B};
+        choice::groupRuleRecordedEye(run);
+        EXPECT_TRUE(candidates(*g).empty());
+        EXPECT_EQ(screen.text("Label19"), "") << "no refused proposal";
     }
     for (int digit : {3, 1}) {
         // The two-liberty white string: its liberty marked 14 when the other is open area.

@@ -173,16 +173,17 @@ void groupRuleRecordedEye(ShapeRun& run) {
     GameState& g = run.g;
     forEachStringOnce(g, [&](const ShapeStone& st) {
         if (g.pointStatus[st.a] <= 2000 && g.pointStatus[st.a] >= 0) return;
+        // The recorded point may be a ko or suicide point for the side to move.
         if (st.digit == 3 && g.eyeRulePoint[st.s] != 0) {
-            tactics::propose(g, g.eyeRulePoint[st.s], st.gs);
+            tactics::proposeFree(g, g.eyeRulePoint[st.s], st.gs);
             return;
         }
         if (libs(g, st.a) != 2 || st.digit < 2 || st.digit > 4) return;
         const Point L1 = g.twoLibertyFirst[st.s], L2 = g.twoLibertySecond[st.s];
         if (markedLiberty(g, st, L2, L1))
-            tactics::propose(g, L2, st.gs);
+            tactics::proposeFree(g, L2, st.gs);
         else if (markedLiberty(g, st, L1, L2))
-            tactics::propose(g, L1, st.gs);
+            tactics::proposeFree(g, L1, st.gs);
     });
 }
 

@@ -16,6 +16,12 @@ inline constexpr int kCandidateSlots = 10;
 // An occupied, ko, suicide or off-board point is refused with "ikura err! " in Label19.
 void propose(GameState& g, Point p, int score);
 
+// Proposes x with the score when x is a free point (no stone, no ko or suicide mark for
+// the side to move): for rules whose point may have become unplayable since it was found.
+inline void proposeFree(GameState& g, Point x, int score) {
+    if (x > 0 && g.stringId[x] == 0) propose(g, x, score);
+}
+
 // Writes the list to the trace memo; an empty list sets trustSingleCandidate instead.
 void showCandidates(GameState& g);
 

@@ -18,6 +18,7 @@ namespace tactics::shape {
 using analysis::EdgeFrame;
 using rules::GameState;
 using rules::Point;
+using tactics::proposeFree;
 
 // The four rotations, the first step taken as +21, -21, +1, -1 in that order.
 inline constexpr EdgeFrame kTurns[4] = {{21, 1}, {-21, -1}, {1, -21}, {-1, 21}};
@@ -141,11 +142,6 @@ inline Point lastLibertyWithBlocked(GameState& g, Point s, Point x, Point y) {
         if (rules::findTwoLiberties(g, s, u, v)) return 0;
         return rules::findOneLiberty(g, s, u) ? u : 0;
     });
-}
-
-// Proposes x with the score when x is a free point.
-inline void proposeFree(GameState& g, Point x, int score) {
-    if (x > 0 && g.stringId[x] == 0) propose(g, x, score);
 }
 
 // A stone of string v touches an enclosed area (pointStatus > 3900) of more than six
