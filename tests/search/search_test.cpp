@@ -13,8 +13,10 @@
 #include "platform/screen.h"
 #include "rules/moves.h"
 #include "support/board_fixture.h"
+#include "search/end_positions.h"
 
 using namespace search;
+using namespace end_positions;
 using rules::Point;
 
 namespace {
@@ -170,60 +172,74 @@ TEST(TreeSearch, ComputerTurnAtLevelEightSearches) {
     g->screen = &platform::silentScreen();
 }
 
-// Black owns the left five columns (with single eyes nobody can enter), white the
-// right four; the game is over.
-constexpr const char* kFinished =
-    "X X X X X O . . ."
-    "X . X . X O . . ."
-    "X X X X X O . . ."
-    "X . X . X O . . ."
-    "X X X X X O . . ."
-    "X . X . X O . . ."
-    "X X X X X O . . ."
-    "X . X . X O . . ."
-    "X X X X X O . . .";
+// The root moves of a search, for failure messages.
+std::string describe(const SearchReport& r) {
+    std::string out;
+    for (std::size_t i = 0; i < r.moves.size() && i < 6; ++i)
+        out += " [" + std::to_string(r.moves[i].move) + ": " + std::to_string(r.moves[i].visits) + " visits, " +
+               std::to_string(r.moves[i].winRate) + "]";
+    return out;
+}
 
-// kFinished with a black stone in white's area that cannot live.
-constexpr const char* kFinishedWithDeadStone =
-    "X X X X X O . . ."
-    "X . X . X O . . ."
-    "X X X X X O . . ."
-    "X . X . X O . . ."
-    "X X X X X O . X ."
-    "X . X . X O . . ."
-    "X X X X X O . . ."
-    "X . X . X O . . ."
-    "X X X X X O . . .";
+// How the player answers the opponent's pass.
+enum class Answer {
+    kPassAtOnce,       // a pass, well inside the thinking time
+    kPassAfterSearch,  // a pass, after the whole thinking time
+    kNotAtOnce,        // a pass or a stone, after the whole thinking time
+    kPlayOn,           // a stone: a pass would end the game lost
+};
 
 struct AfterPass {
     const char* name;
     const char* board;
+    int mover;            // the side to move after the other side's pass
+    rules::Point before;  // the mover's stone played before that pass
     double komi;
-    bool quick;  // answers with a pass well inside its thinking time
+    Answer answer;
 };
 
-// White has just passed; black to move. Black has 45 points of area, white 36.
+// The other side has just passed. A referee takes dead stones off before counting.
 const AfterPass kAfterPass[] = {
-    {"the count as it stands wins", kFinished, 5.5, true},
-    {"the count wins only with a dead stone counted", kFinishedWithDeadStone, 5.5, false},
-    {"the count loses with the larger komi", kFinished, 9.5, false},
+    {"the count as it stands wins", kFinished, rules::BLACK, fixture::at(9, 1), 5.5, Answer::kPassAtOnce},
+    // The light playouts often make the lone stone live in white's wide area: its life is
+    // left open, and whether to pass is the search's call.
+    {"a dead stone of its own, and the count wins without it", kFinishedWithDeadStone, rules::BLACK, fixture::at(9, 1),
+     5.5, Answer::kNotAtOnce},
+    {"the count loses with the larger komi", kFinished, rules::BLACK, fixture::at(9, 1), 9.5, Answer::kPlayOn},
+    {"the count wins only with its dead group counted", kDeadGroupInside, rules::BLACK, fixture::at(9, 1), 5.5,
+     Answer::kPlayOn},
+    {"the count loses only with the other side's dead group counted", kDeadGroupInside, rules::WHITE,
+     fixture::at(9, 5), 5.5, Answer::kPassAfterSearch},
 };
 
-TEST(TreeSearch, AnswersThePassAtOnceOnlyWhenTheBoardAsItStandsWins) {
+TEST(TreeSearch, AnswersThePassWithAPassOnlyWhenTheRefereesCountWins) {
     constexpr int kThinkMs = 1500;
     for (const AfterPass& c : kAfterPass) {
         auto g = fixture::newGame();
-        fixture::setupBoard(*g, c.board, rules::WHITE, fixture::at(9, 5));
-        rules::humanPass(*g);  // white passes after black's last stone: black to move
+        const int other = c.mover == rules::BLACK ? rules::WHITE : rules::BLACK;
+        fixture::setupBoard(*g, c.board, other, c.before);
+        rules::humanPass(*g);  // the other side passes: c.mover to move
         SearchPlayer player;
         const auto start = std::chrono::steady_clock::now();
         const int answer = player.chooseSearchMove(*g, testSettings(kThinkMs), c.komi, false);
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        if (c.quick) {
-            EXPECT_EQ(answer, 0) << c.name;
-            EXPECT_LT(ms.count(), kThinkMs / 2) << c.name;
-        } else {
-            EXPECT_GE(ms.count(), kThinkMs - 100) << c.name;
+        switch (c.answer) {
+            case Answer::kPassAtOnce:
+                EXPECT_EQ(answer, 0) << c.name;
+                EXPECT_LT(ms.count(), kThinkMs / 2) << c.name;
+                break;
+            case Answer::kPassAfterSearch:
+                EXPECT_EQ(answer, 0) << c.name << describe(player.lastReport());
+                EXPECT_GE(ms.count(), kThinkMs - 100) << c.name;
+                break;
+            case Answer::kNotAtOnce:
+                EXPECT_TRUE(answer == 0 || rules::isPlayable(*g, answer)) << c.name;
+                EXPECT_GE(ms.count(), kThinkMs - 100) << c.name;
+                break;
+            case Answer::kPlayOn:
+                EXPECT_GT(answer, 0) << c.name << describe(player.lastReport());
+                EXPECT_TRUE(rules::isPlayable(*g, answer)) << c.name;
+                break;
         }
     }
 }

@@ -55,9 +55,9 @@ bool everyPointSettled(const SearchReport& r, double settled) {
     return true;
 }
 
-// True when the side to move wins the count as the board stands (every stone alive).
-bool countWins(const PlayoutBoard& b, double komi) {
-    const double score = b.finalAreaMargin() - komi;
+// True when black's area margin `margin` on `b` wins for the side to move with `komi`.
+bool marginWins(const PlayoutBoard& b, int margin, double komi) {
+    const double score = margin - komi;
     return b.toMove() == kBlack ? score > 0 : score < 0;
 }
 
@@ -74,6 +74,32 @@ bool ownStonesSafe(const SearchReport& r, const PlayoutBoard& b, double settled)
             if (own < settled) return false;
         }
     return true;
+}
+
+// After the opponent's pass a pass ends the game, counted by a referee who takes the
+// dead stones off. When the life of every stone on `root` is known, the pass is played
+// exactly when that count wins. Otherwise the tree, which counts its own double passes
+// the same way, decides: the pass is played when it wins and no other move does clearly
+// better, or when every other move does clearly worse. A lost game is played on.
+bool passEndsWell(const PlayoutBoard& root, const OwnerMap& settled, double komi, const SearchReport& r,
+                  const SearchSettings& s) {
+    int margin = 0;
+    OwnerMap owners{};
+    if (refereeMargin(root, settled, margin, owners)) return marginWins(root, margin, komi);
+    const auto pass = std::find_if(r.moves.begin(), r.moves.end(), [](const RootMove& m) { return m.move == kPass; });
+    if (pass == r.moves.end() || pass->visits < s.passMinVisits) return false;
+    double bestOther = -1;
+    for (const RootMove& m : r.moves)
+        if (m.move != kPass && m.visits >= s.passMinVisits) bestOther = std::max(bestOther, m.winRate);
+    if (bestOther < 0 || pass->winRate > bestOther + s.passRateMargin) return true;
+    return pass->winRate >= 0.5 && pass->winRate >= bestOther - s.passRateMargin;
+}
+
+// The most visited move other than a pass that the program's own rules allow; 0 when none.
+int bestPlayableMove(const rules::GameState& g, const SearchReport& r) {
+    for (const RootMove& m : r.moves)
+        if (m.move != kPass && rules::isPlayable(g, pointOfCell(m.move))) return pointOfCell(m.move);
+    return 0;
 }
 
 // Writes the search's summary to the trace memo.
@@ -106,8 +132,8 @@ int SearchPlayer::chooseSearchMove(rules::GameState& g, const SearchSettings& se
     const int threads = settings.threads > 0 ? settings.threads : std::max(1u, std::thread::hardware_concurrency());
     // After the opponent's pass, a pass that wins the count as the board stands ends the
     // game: when a short search finds none of the mover's stones dead, it answers at once.
-    const bool passWins = root.passes() > 0 && countWins(root, komi);
-    if (passWins) {
+    const bool opponentPassed = root.passes() > 0;
+    if (opponentPassed && marginWins(root, root.finalAreaMargin(), komi)) {
         searchUntil(g, tree_, std::min(deadline, start + std::chrono::milliseconds(settings.passCheckMs)), settings,
                     threads);
         report_ = tree_.report();
@@ -120,15 +146,13 @@ int SearchPlayer::chooseSearchMove(rules::GameState& g, const SearchSettings& se
     if (allowResign && best.winRate < settings.resignBelow && report_.playouts >= settings.resignMinPlayouts &&
         g.moveCount >= settings.resignMinMove)
         return kResign;
+    if (opponentPassed)
+        return passEndsWell(root, tree_.settledOwners(), komi, report_, settings) ? 0 : bestPlayableMove(g, report_);
     if (best.move == kPass) return 0;
-    if (passWins) return 0;
     // When the game is decided and no point is in doubt, another stone changes nothing.
     const bool decided = best.winRate > settings.decidedWinRate || best.winRate < 1 - settings.decidedWinRate;
     if (decided && everyPointSettled(report_, settings.settledOwnership)) return 0;
-    // The most visited move that the program's own rules allow.
-    for (const RootMove& m : report_.moves)
-        if (m.move == kPass || rules::isPlayable(g, pointOfCell(m.move))) return pointOfCell(m.move);
-    return 0;
+    return bestPlayableMove(g, report_);
 }
 
 int computerMove(rules::GameState& g, SearchPlayer& player, bool allowResign, double komi) {

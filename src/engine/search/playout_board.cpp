@@ -225,31 +225,43 @@ int PlayoutBoard::areaMargin() const {
     return margin;
 }
 
-int PlayoutBoard::finalAreaMargin() const {
+int PlayoutBoard::finalAreaMargin(const CellSet& removed, std::array<std::uint8_t, kCells>* owners) const {
+    // The board with the removed stones taken off.
+    std::array<std::uint8_t, kCells> colour = colour_;
+    for (int p = 0; p < kCells; ++p)
+        if (removed.has(p) && (colour[p] == kBlack || colour[p] == kWhite)) colour[p] = kEmpty;
     std::array<bool, kCells> seen{};
     std::array<int, kCells> todo{};
+    std::array<int, kCells> region{};
+    if (owners) owners->fill(kEmpty);
     int margin = 0;
     for (int p = 0; p < kCells; ++p) {
-        if (colour_[p] == kBlack || colour_[p] == kWhite) margin += colour_[p] == kBlack ? 1 : -1;
-        if (colour_[p] != kEmpty || seen[p]) continue;
-        // Flood one empty region, noting the colours around it.
+        if (colour[p] == kBlack || colour[p] == kWhite) {
+            margin += colour[p] == kBlack ? 1 : -1;
+            if (owners) (*owners)[p] = colour[p];
+        }
+        if (colour[p] != kEmpty || seen[p]) continue;
+        // Flood one empty region, noting its cells and the colours around it.
         int size = 0, touched = 0, top = 0;
         todo[top++] = p;
         seen[p] = true;
         while (top > 0) {
             const int q = todo[--top];
-            ++size;
+            region[size++] = q;
             for (int d : kNeighbours) {
                 const int n = q + d;
-                if (colour_[n] == kEmpty && !seen[n]) {
+                if (colour[n] == kEmpty && !seen[n]) {
                     seen[n] = true;
                     todo[top++] = n;
-                } else if (colour_[n] == kBlack || colour_[n] == kWhite) {
-                    touched |= colour_[n];
+                } else if (colour[n] == kBlack || colour[n] == kWhite) {
+                    touched |= colour[n];
                 }
             }
         }
-        margin += touched == kBlack ? size : touched == kWhite ? -size : 0;
+        if (touched != kBlack && touched != kWhite) continue;
+        margin += touched == kBlack ? size : -size;
+        if (owners)
+            for (int i = 0; i < size; ++i) (*owners)[region[i]] = static_cast<std::uint8_t>(touched);
     }
     return margin;
 }

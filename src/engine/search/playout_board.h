@@ -114,8 +114,10 @@ public:
     // Who owns cell p by area at the end of a playout: kBlack, kWhite or kEmpty.
     int areaOwner(int p) const;
     // Black's area minus white's when the game stops now: stones plus every empty region
-    // that touches stones of one colour only (all stones count as alive).
-    int finalAreaMargin() const;
+    // that touches stones of one colour only. The stones on the cells of `removed` are
+    // taken off first as dead (none by default: every stone counts as alive). When
+    // `owners` is given it gets each cell's owner by that count (kEmpty for neutral).
+    int finalAreaMargin(const CellSet& removed = {}, std::array<std::uint8_t, kCells>* owners = nullptr) const;
 
 private:
     void addEmpty(int p);

@@ -19,6 +19,8 @@ struct SearchSettings {
     double settledOwnership = 0.9;  // a point is settled when one side owns it this often
     double decidedWinRate = 0.85;   // the game is decided when a side wins this often
     int passCheckMs = 150;        // after the opponent's pass, a short search first checks a pass
+    int passMinVisits = 30;       // after the opponent's pass, root moves with fewer visits are not compared
+    double passRateMargin = 0.05; // win rates closer than this count as equal when choosing to pass
 };
 
 // True for the levels played by the tree search.
@@ -36,5 +38,9 @@ inline constexpr int kExpandAfterVisits = 8;     // a leaf grows its children af
 inline constexpr double kRaveBias = 1.0 / 3000;  // how fast the all-moves-as-first values fade
 inline constexpr double kExploration = 0.05;     // the upper-confidence term's weight
 inline constexpr int kNodeCapacity = 1 << 20;    // nodes of one tree (two trees are kept for reuse)
+// When both sides pass in the tree, the game is counted as a referee would: a stone is
+// dead when the other side owns its point in this share of light playouts from the root.
+inline constexpr double kDeadOwnership = 0.7;
+inline constexpr int kSettledPlayouts = 512;     // the playouts that judge it, once per root
 
 }  // namespace search

@@ -63,6 +63,7 @@ void TreeSearch::setRoot(const PlayoutBoard& root, double komi, const std::vecto
     }
     root_ = kept;
     rootBoard_ = root;
+    settledKnown_ = false;
     playouts_.store(0);
     komi_ = komi;
 }
@@ -70,6 +71,11 @@ void TreeSearch::setRoot(const PlayoutBoard& root, double komi, const std::vecto
 void TreeSearch::run(int threads, const std::atomic<bool>& stop) {
     playouts_.store(0);
     for (auto& o : blackOwned_) o.store(0, std::memory_order_relaxed);
+    if (!settledKnown_) {
+        Rng rng(0x5e771edull);
+        settled_ = search::settledOwners(rootBoard_, kSettledPlayouts, kDeadOwnership, rng);
+        settledKnown_ = true;
+    }
     grow(root_, rootBoard_);
     std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t)
@@ -210,6 +216,7 @@ void TreeSearch::worker(unsigned seed, const std::atomic<bool>& stop) {
     LocalCounts local;
     std::array<int, kMaxDepth + 1> path{};
     std::array<std::uint8_t, kMaxDepth + 1> movers{};  // the colour that chose each node's move
+    OwnerMap owners{};
     while (!stop.load(std::memory_order_relaxed)) {
         PlayoutBoard b = rootBoard_;
         FirstPlays firstPlays{};
@@ -231,8 +238,8 @@ void TreeSearch::worker(unsigned seed, const std::atomic<bool>& stop) {
             b.play(move);
             path[++depth] = child;
         }
-        // Two passes end the game: it is scored as it stands; otherwise play it out.
-        const int margin = b.passes() >= 2 ? b.areaMargin() : runPlayout(b, rng, firstPlays);
+        bool counted = false;
+        const int margin = gameEndMargin(b, settled_, rng, firstPlays, owners, counted);
         const int blackHalfWins = playoutScore(margin);
         for (int i = 1; i <= depth; ++i) {
             const int own = movers[i] == kBlack ? blackHalfWins : 2 - blackHalfWins;

@@ -1,6 +1,8 @@
 #pragma once
 // Monte-Carlo tree search: upper-confidence selection blended with all-moves-as-first
 // (RAVE) values and move priors, light playouts at the leaves, area scoring with komi.
+// Two passes in the tree end the game with a referee's count (dead stones taken off);
+// while the life of some stone on the board is not known the game is played out instead.
 // Several threads grow one shared tree (virtual loss: a visit is counted when a thread
 // enters a node, its result when the playout returns). The tree is kept between moves:
 // the part below the moves played since is carried over to the next search.
@@ -12,6 +14,7 @@
 #include "engine/search/node_pool.h"
 #include "engine/search/playout_board.h"
 #include "engine/search/playout_policy.h"
+#include "engine/search/referee_count.h"
 
 namespace search {
 
@@ -46,6 +49,9 @@ public:
     SearchReport report() const;
     // Playouts made so far by the current or last run.
     int playouts() const { return playouts_.load(std::memory_order_relaxed); }
+    // The cells each side holds in nearly every playout from the root (known after a run):
+    // a stone on a cell the other side holds is counted as dead.
+    const OwnerMap& settledOwners() const { return settled_; }
 
 private:
     struct RaveBatch;
@@ -63,6 +69,8 @@ private:
     int root_ = -1;
     PlayoutBoard rootBoard_;
     double komi_ = 0;
+    OwnerMap settled_{};
+    bool settledKnown_ = false;  // settled_ is for the current root
     // Written by the workers only every few playouts and at their end, on their own
     // cache lines apart from what the workers read.
     alignas(64) std::atomic<int> playouts_{0};
