@@ -1077,3 +1077,99 @@ TEST(LifeAndDeath, TwoStonesOnTheSecondLineLeaveTheCornerOneEye) {
         EXPECT_EQ(pos.status(c.beside), setBack ? 0 : analysis::enclosedCode(b));
     }
 }
+
+TEST(LifeAndDeath, SureEyeAtTheOneOnePointOfAWeakCornerGroup) {
+    // One string on 1-2, 2-2 and 2-1 around an empty 1-1 with three liberties or more:
+    // the other side cannot take 1-1 without capturing the string first, so the corner
+    // group gains an eye (3 when it also holds 1-3 and 3-1). With only two liberties an
+    // atari takes the point; with 2-2 not its own, 1-2 and 2-1 are cut apart and 1-1
+    // can be a false eye. A group whose eye the eye analysis already counted (digit
+    // above 0) is not given it twice.
+    struct Case {
+        const char* name;
+        const char* board;
+        Point group;
+        int before, after;  // the group's code
+    };
+    const Case cases[] = {
+        {"white, top left, 3-1 open: 2", R"(
+            . O O . X . . . .
+            O O . X . . . . .
+            . . X . . . . . .
+            X . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 2), 2020, 2022},
+        {"black, bottom right, 1-3 and 3-1 held: 3", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . O X
+            . . . . . . O X X
+            . . . . . . X X .)", at(8, 8), 2020, 2023},
+        {"black, top right: 2", R"(
+            . . . . . . O X .
+            . . . . . . . X X
+            . . . . . . O . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 8), 2020, 2022},
+        {"white, bottom left, 1-3 and 3-1 held: 3", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            O X . . . . . . .
+            O O X . . . . . .
+            . O O . . . . . .)", at(8, 2), 2020, 2023},
+        {"the eye already counted", R"(
+            . O O . X . . . .
+            O O . X . . . . .
+            . . X . . . . . .
+            X . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 2), 2022, 2022},
+        {"two liberties: an atari takes 1-1", R"(
+            . . . . . . X O .
+            . . . . . . X O O
+            . . . . . . . X .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 8), 2020, 2020},
+        {"2-2 taken: 1-2 and 2-1 are cut apart", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            X X . . . . . . .
+            X O . . . . . . .
+            . X X . . . . . .)", at(8, 1), 2020, 2020},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        const int b = pos.g->board[c.group];
+        for (Point p = 132; p <= 308; ++p)
+            if (pos.g->board[p] == b) pos.g->pointStatus[p] = c.before;  // one weak group
+        analysis::fixedCornerShapes(*pos.g);
+        EXPECT_EQ(pos.status(c.group), c.after);
+    }
+}
