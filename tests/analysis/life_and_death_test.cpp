@@ -264,6 +264,67 @@ TEST(LifeAndDeath, TwoLibertyRacesArePairedWhenEven) {
     }
 }
 
+TEST(LifeAndDeath, TwoLibertyStringLostWhoeverMovesGivesItsCapturersLife) {
+    // Black's two stones on the lower edge sit between two white groups (left: 9-2 and
+    // 8-3; right: 6-4, 7-4, 8-5 and 9-6). Either extension of black leaves one liberty, so
+    // the string is lost and both white groups gain 2; black's code is left as it was.
+    // A string that one group shuts in is valued later, by its size and shape.
+    struct Case {
+        const char* name;
+        const char* board;
+        int left, right;  // the white groups' codes afterwards
+    };
+    const Case cases[] = {
+        {"crawling under the wall: lost", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . O . . . . .
+            . . . O . . . . .
+            . . O X O . . . .
+            . O . X . O . . .)", 2032, 2042},
+        {"white 8-3 is in atari: black takes it and gets out", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . O . . . . .
+            . . X O . . . . .
+            . X O X O . . . .
+            . O . X . O . . .)", 2030, 2040},
+        {"one white group shuts it in: left to the small-group step", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . O . . . . .
+            . . . O . . . . .
+            . . O X O . . . .
+            . O . X . O . . .)", 2030, 2030},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        pos.code(at(9, 4), 2050).code(at(9, 2), 2030).code(at(8, 3), 2030);
+        const int right = c.right == 2030 ? 2030 : 2040;
+        pos.code(at(7, 4), right).code(at(8, 5), right).code(at(9, 6), right);
+        for (Point p : {at(7, 3), at(8, 2)})
+            if (pos.g->board[p] == BLACK) pos.code(p, 1020);
+        ASSERT_EQ(pos.g->stringLiberties[at(9, 4)], 2);
+        analysis::twoLibertyRaces(*pos.g);
+        EXPECT_EQ(pos.status(at(9, 2)), c.left);
+        EXPECT_EQ(pos.status(at(8, 3)), c.left);
+        EXPECT_EQ(pos.status(at(8, 5)), c.right);
+        EXPECT_EQ(pos.status(at(7, 4)), c.right);
+        EXPECT_EQ(pos.status(at(9, 4)), 2050);
+        EXPECT_EQ(pos.g->smallGroupDone[pos.g->stringId[at(9, 4)]] != 0, c.left != 2030);
+    }
+}
+
 TEST(LifeAndDeath, TheAnalysisPairsAnEvenRaceOnTheEdge) {
     // Black's three stones and white's three stand side by side from the upper edge,
     // each shut in by the other colour's wall with two liberties of its own and none
@@ -1014,5 +1075,101 @@ TEST(LifeAndDeath, TwoStonesOnTheSecondLineLeaveTheCornerOneEye) {
         const bool setBack = c.after != 2015;
         EXPECT_EQ(pos.status(c.corner), setBack ? 0 : analysis::enclosedCode(b));
         EXPECT_EQ(pos.status(c.beside), setBack ? 0 : analysis::enclosedCode(b));
+    }
+}
+
+TEST(LifeAndDeath, SureEyeAtTheOneOnePointOfAWeakCornerGroup) {
+    // One string on 1-2, 2-2 and 2-1 around an empty 1-1 with three liberties or more:
+    // the other side cannot take 1-1 without capturing the string first, so the corner
+    // group gains an eye (3 when it also holds 1-3 and 3-1). With only two liberties an
+    // atari takes the point; with 2-2 not its own, 1-2 and 2-1 are cut apart and 1-1
+    // can be a false eye. A group whose eye the eye analysis already counted (digit
+    // above 0) is not given it twice.
+    struct Case {
+        const char* name;
+        const char* board;
+        Point group;
+        int before, after;  // the group's code
+    };
+    const Case cases[] = {
+        {"white, top left, 3-1 open: 2", R"(
+            . O O . X . . . .
+            O O . X . . . . .
+            . . X . . . . . .
+            X . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 2), 2020, 2022},
+        {"black, bottom right, 1-3 and 3-1 held: 3", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . O X
+            . . . . . . O X X
+            . . . . . . X X .)", at(8, 8), 2020, 2023},
+        {"black, top right: 2", R"(
+            . . . . . . O X .
+            . . . . . . . X X
+            . . . . . . O . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 8), 2020, 2022},
+        {"white, bottom left, 1-3 and 3-1 held: 3", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            O X . . . . . . .
+            O O X . . . . . .
+            . O O . . . . . .)", at(8, 2), 2020, 2023},
+        {"the eye already counted", R"(
+            . O O . X . . . .
+            O O . X . . . . .
+            . . X . . . . . .
+            X . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 2), 2022, 2022},
+        {"two liberties: an atari takes 1-1", R"(
+            . . . . . . X O .
+            . . . . . . X O O
+            . . . . . . . X .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(2, 8), 2020, 2020},
+        {"2-2 taken: 1-2 and 2-1 are cut apart", R"(
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            X X . . . . . . .
+            X O . . . . . . .
+            . X X . . . . . .)", at(8, 1), 2020, 2020},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Coded pos(c.board);
+        const int b = pos.g->board[c.group];
+        for (Point p = 132; p <= 308; ++p)
+            if (pos.g->board[p] == b) pos.g->pointStatus[p] = c.before;  // one weak group
+        analysis::fixedCornerShapes(*pos.g);
+        EXPECT_EQ(pos.status(c.group), c.after);
     }
 }

@@ -49,13 +49,31 @@ void twoStonesOnTheSecondLine(GameState& g, int k, bool flip, int a, int b) {
     g.pointStatus[corner] = g.pointStatus[beside] = 0;
 }
 
+// The eye at an empty 1-1 in corner k: one unsettled b string holds 1-2, 2-2 and 2-1
+// and has three liberties or more, so a cannot take 1-1 short of capturing the whole
+// string. A group still without life (digit 0: the eye was not counted by the eye
+// analysis) gains 3 when the string also holds 1-3 and 3-1 (no approach along either
+// edge), else 2.
+void eyeInTheCorner(GameState& g, int k, int b) {
+    auto at = [&](int r, int c) { return cornerPoint(k, r, c); };
+    const Point s = at(2, 2);
+    if (g.board[at(1, 1)] != EMPTY || g.board[s] != b || g.stringLiberties[s] < 3) return;
+    auto ownString = [&](Point p) { return g.board[p] == b && g.stringId[p] == g.stringId[s]; };
+    if (!ownString(at(1, 2)) || !ownString(at(2, 1))) return;
+    const int code = g.pointStatus[s];
+    if (!isUnsettled(code) || lifeDigit(code) != 0) return;
+    raiseLife(g, code, ownString(at(1, 3)) && ownString(at(3, 1)) ? 3 : 2);
+}
+
 }  // namespace
 
 void fixedCornerShapes(GameState& g) {
     for (int a : {rules::BLACK, rules::WHITE}) {
         const int b = rules::opponent(a);
-        for (int k = 0; k < 4; ++k)
+        for (int k = 0; k < 4; ++k) {
             for (bool flip : {false, true}) twoStonesOnTheSecondLine(g, k, flip, a, b);
+            eyeInTheCorner(g, k, b);
+        }
     }
 }
 

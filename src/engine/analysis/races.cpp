@@ -1,9 +1,12 @@
 #include "engine/analysis/races.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/analysis/analysis.h"
 #include "engine/analysis/small_group_rules.h"
+#include "engine/analysis/small_groups.h"
+#include "engine/tactics/reading.h"
 #include "rules/count_walk.h"
 #include "rules/strings.h"
 
@@ -164,6 +167,38 @@ Point evenRaceOpponent(const GameState& g, int id, int c, int o) {
     return found;
 }
 
+// Whether the eyeless two-liberty string at s (colour c) is lost whoever moves first:
+// the reader takes it by a ladder or a net, and a stone on either liberty would still
+// have two liberties at most, taken the same way.
+bool lostWhoeverMoves(GameState& g, Point s, int c) {
+    const int o = rules::opponent(c);
+    if (!tactics::stringCapturable(g, c, o, g.moveCount, s)) return false;
+    for (Point x = 132; x <= 308; ++x) {
+        if (g.board[x] != c || g.stringId[x] != g.stringId[s]) continue;
+        for (int d : kOrthogonal)
+            if (g.board[x + d] == EMPTY && tactics::safeExtension(g, c, o, x + d)) return false;
+    }
+    return true;
+}
+
+// A lost two-liberty string that no single group shuts in (those are valued by the
+// small-group step): every unsettled opponent group touching it gains 2 for the capture.
+void captureShape(GameState& g, Point s, int id) {
+    const int c = g.board[s], o = rules::opponent(c);
+    if (enclosingOwnGroup(g, s) != 0 || !lostWhoeverMoves(g, s, c)) return;
+    g.smallGroupDone[id] = 1;
+    std::vector<int> raised;
+    for (Point x = 132; x <= 308; ++x) {
+        if (g.board[x] != c || g.stringId[x] != id) continue;
+        for (int d : kOrthogonal) {
+            const int code = g.pointStatus[x + d];
+            if (g.board[x + d] != o || !isUnsettled(code) || std::ranges::find(raised, code) != raised.end()) continue;
+            raiseLife(g, code, 2);
+            raised.push_back(g.pointStatus[x + d]);
+        }
+    }
+}
+
 }  // namespace
 
 void twoLibertyRaces(GameState& g) {
@@ -175,8 +210,8 @@ void twoLibertyRaces(GameState& g) {
         if (lifeDigit(code) != 0) return;  // a one-eyed string is met as the other side of a race
         if (g.stringSize[id] > 1 && raceComparison(g, o, s, 2)) return;
         const Point w = evenRaceOpponent(g, id, c, o);
-        if (w == 0) return;
-        pairInRace(g, id, g.stringId[w]);
+        if (w != 0) pairInRace(g, id, g.stringId[w]);
+        else captureShape(g, s, id);
     });
 }
 

@@ -11,7 +11,9 @@ namespace analysis {
 // the life from the surroundings: an eyeless string is compared with a one-eyed
 // string near it (the small-group race comparison); two eyeless two-liberty strings
 // side by side that do not share both liberties are an even race, whoever moves first
-// wins, and each is paired with the other in racePartner. Clears smallGroupDone first.
+// wins, and each is paired with the other in racePartner. An eyeless string in neither
+// that no single group shuts in, lost to a ladder or net whoever moves first, gives each
+// unsettled opponent group touching it 2. Clears smallGroupDone first.
 void twoLibertyRaces(rules::GameState& g);
 
 // Two-liberty strings of unsettled groups held in a race by the unsettled group around
