@@ -169,9 +169,11 @@ Point evenRaceOpponent(const GameState& g, int id, int c, int o) {
 
 // Whether the eyeless two-liberty string at s (colour c) is lost whoever moves first:
 // the reader takes it by a ladder or a net, and a stone on either liberty would still
-// have two liberties at most, taken the same way.
+// have two liberties at most, taken the same way. The reader reads from the last stone
+// played, so after a pass (or before the first move) the string is not judged.
 bool lostWhoeverMoves(GameState& g, Point s, int c) {
     const int o = rules::opponent(c);
+    if (g.moveCount < 1 || g.moveList[g.moveCount] == 0) return false;
     if (!tactics::stringCapturable(g, c, o, g.moveCount, s)) return false;
     for (Point x = 132; x <= 308; ++x) {
         if (g.board[x] != c || g.stringId[x] != g.stringId[s]) continue;
