@@ -157,7 +157,9 @@ TEST_P(KoThreat, AtariOnATwoLibertyStringInsideTheOtherSidesArea) {
     ASSERT_EQ(g->stringLiberties[at(1, 9)], 2);
     const Point expected = GetParam().threat ? g->twoLibertyFirst[s] : 0;
     EXPECT_EQ(choice::proposeKoThreat(*g, WHITE, BLACK), expected);
-    if (GetParam().threat) EXPECT_TRUE(expected == at(1, 8) || expected == at(3, 9));
+    if (GetParam().threat) {
+        EXPECT_TRUE(expected == at(1, 8) || expected == at(3, 9));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KoThreat, ::testing::ValuesIn(kKoThreats),
