@@ -8,29 +8,13 @@ proposals that are GNU Go's first choice. At most --per-file firings per file (d
 
 Usage: agreement.py FIRINGS [--level N] [--per-file K]
 """
-import subprocess
+import os
 import sys
 from collections import defaultdict
 
-COLS = 'ABCDEFGHJ'
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'gtp'))
+from gtpclient import COLUMNS as COLS, gnugo  # noqa: E402
 
-
-class Gtp:
-    def __init__(self, level):
-        self.proc = subprocess.Popen(['/usr/games/gnugo', '--mode', 'gtp', '--level', str(level)],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-    def ask(self, line):
-        self.proc.stdin.write(line + '\n')
-        self.proc.stdin.flush()
-        reply = []
-        while True:
-            l = self.proc.stdout.readline()
-            if not l.strip():
-                if reply:
-                    return reply[0]
-                continue
-            reply.append(l.strip())
 
 
 def main():
@@ -48,7 +32,7 @@ def main():
         f = line.split()
         # sgf, moves before the position, colour to move, file, record, grid row - 5, grid column - 5
         firings[f[3]].append((f[0], int(f[1]), f[2], f[4], int(f[5]), int(f[6])))
-    gtp = Gtp(level)
+    gtp = gnugo(level)
     print('file        asked  in GNU Go top moves  GNU Go first choice')
     for name in sorted(firings):
         items = firings[name]
@@ -58,12 +42,13 @@ def main():
         for sgf, moves, colour, record, a, b in sample:
             gtp.ask('loadsgf %s %d' % (sgf, moves + 1))
             vertex = '%s%d' % (COLS[a - 1], 10 - b)
-            top = gtp.ask('top_moves_%s' % ('black' if colour == 'B' else 'white')).lstrip('= ').split()[0::2]
+            top = gtp.ask('top_moves_%s' % ('black' if colour == 'B' else 'white')).split()[0::2]
             among += vertex in top
             first += bool(top) and top[0] == vertex
         print('%-10s %6d %10d (%3.0f%%) %10d (%3.0f%%)' % (name, len(sample), among, 100.0 * among / max(1, len(sample)),
                                                        first, 100.0 * first / max(1, len(sample))))
         sys.stdout.flush()
+    gtp.close()
 
 
 if __name__ == '__main__':

@@ -13,10 +13,28 @@ Usage: check_with_gnugo.py [--level N] [--every K] [--verdicts FILE] SOURCE.txt 
        drawing not judged before: its key, 1 or 0, its title; patterns.py leaves out the
        generated drawings marked 0)
 """
-import subprocess
+import os
 import sys
 
-COLS = 'ABCDEFGHJ'
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'bench', 'gtp'))
+from gtpclient import COLUMNS as COLS, GtpError, gnugo  # noqa: E402
+
+
+def ask_quietly(gtp, command):
+    """GNU Go's reply, or '' when it refuses the command (a drawn stone it finds illegal
+    is skipped, and a refused move confirms nothing)."""
+    try:
+        return gtp.ask(command)
+    except GtpError:
+        return ''
+
+
+def open_gnugo(level):
+    """GNU Go on the empty 9x9 board with komi 5.5."""
+    gtp = gnugo(level)
+    gtp.ask('boardsize 9')
+    gtp.ask('komi 5.5')
+    return gtp
 
 
 def key_of(rec):
@@ -44,32 +62,13 @@ def records(path):
     return out
 
 
-class Gtp:
-    def __init__(self, level):
-        self.proc = subprocess.Popen(['/usr/games/gnugo', '--mode', 'gtp', '--level', str(level)],
-                                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        self.ask('boardsize 9')
-        self.ask('komi 5.5')
-
-    def ask(self, line):
-        self.proc.stdin.write(line + '\n')
-        self.proc.stdin.flush()
-        reply = []
-        while True:
-            l = self.proc.stdout.readline()
-            if not l.strip():
-                if reply:
-                    return reply[0]
-                continue
-            reply.append(l.strip())
-
 
 def vertex(r, c):
     return '%s%d' % (COLS[c - 1], 10 - r)
 
 
 def check(gtp, rec):
-    gtp.ask('clear_board')
+    ask_quietly(gtp, 'clear_board')
     proposal = None
     drawn = [(r, c) for r, row in enumerate(rec['rows'], 1) for c, cell in enumerate(row, 1) if cell != '.']
     r1 = max(1, min(r for r, c in drawn) - 1); r2 = min(9, max(r for r, c in drawn) + 1)
@@ -86,14 +85,14 @@ def check(gtp, rec):
             elif cell == '1':
                 proposal = vertex(r, c)
             if colour:
-                gtp.ask('play %s %s' % (colour, vertex(r, c)))
-    answer = gtp.ask('restricted_genmove black ' + ' '.join(vertex(r, c) for r, c in local)).lstrip('= ').strip()
+                ask_quietly(gtp, 'play %s %s' % (colour, vertex(r, c)))
+    answer = ask_quietly(gtp, 'restricted_genmove black ' + ' '.join(vertex(r, c) for r, c in local))
     return answer.upper() == proposal, proposal, [answer]
 
 
 def main():
     args = sys.argv[1:]
-    level, every, verdict_file = 10, 1, None
+    level, every, verdict_file, verdict_path = 10, 1, None, None
     while args and args[0].startswith('--'):
         if args[0] == '--level':
             level = int(args[1])
@@ -102,9 +101,9 @@ def main():
         elif args[0] == '--verdicts':
             verdict_path = args[1]
         args = args[2:]
-    gtp = Gtp(level)
+    gtp = open_gnugo(level)
     seen = {}
-    if verdict_file is None and 'verdict_path' in locals():
+    if verdict_path is not None:
         # Drawings already judged keep their verdict; new ones are appended.
         try:
             for line in open(verdict_path):
