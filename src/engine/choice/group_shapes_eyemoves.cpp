@@ -78,20 +78,16 @@ void eyeSpacePlacement(ShapeRun& run, const ShapeStone& st, CodesDone& centres) 
 void firstLineExtension(ShapeRun& run, const ShapeStone& st, CodesDone& points) {
     GameState& g = run.g;
     if (!prio12or13(st)) return;
-    std::array<analysis::EdgeFrame, 2> cases;
-    const int n = lineCases(g, st.a, 1, cases);
-    for (int i = 0; i < n; ++i) {
-        const int t = cases[i].f, u = cases[i].r;
-        for (int d : {u, -u}) {
-            const Point x = st.a + d, beyond = st.a + 2 * d, stop = st.a + 2 * d - t;
-            if (!isFree(g, x) || !isEmpty(g, x - t) || !isEmpty(g, beyond) || offBoard(g, beyond)) continue;
-            if (!holds(g, stop, st.e) || libs(g, stop) < 2) continue;
-            if (safeFor(run, run.m, x) && !points.seen(x)) {
-                tactics::propose(g, x, st.c == run.m ? 3 : 5);
-                return;
-            }
+    anyStepAlongLine(g, st.a, 1, [&](int t, int d) {
+        const Point x = st.a + d, beyond = st.a + 2 * d, stop = st.a + 2 * d - t;
+        if (!isFree(g, x) || !isEmpty(g, x - t) || !isEmpty(g, beyond) || offBoard(g, beyond)) return false;
+        if (!holds(g, stop, st.e) || libs(g, stop) < 2) return false;
+        if (safeFor(run, run.m, x) && !points.seen(x)) {
+            tactics::propose(g, x, st.c == run.m ? 3 : 5);
+            return true;
         }
-    }
+        return false;
+    });
 }
 
 // The liberty of a stone of st's opponent in atari on a diagonal of an eye point beside

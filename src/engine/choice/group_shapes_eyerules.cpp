@@ -97,21 +97,17 @@ void firstLineDescent(ShapeRun& run, const ShapeStone& st) {
 void firstLineHane(ShapeRun& run, const ShapeStone& st) {
     GameState& g = run.g;
     if (st.prio != 13 && !(st.c == run.m && st.prio == 12)) return;
-    std::array<analysis::EdgeFrame, 2> cases;
-    const int n = lineCases(g, st.a, 2, cases);
-    for (int i = 0; i < n; ++i) {
-        const int t = cases[i].f, u = cases[i].r;
-        for (int d : {u, -u}) {
-            const Point x = st.a + t + d;
-            if (!isFree(g, x) || !isEmpty(g, st.a + t) || !offBoard(g, x + t)) continue;
-            if (!holds(g, st.a + 2 * d, st.e) && !holds(g, x + d, st.e)) continue;
-            if (st.c == run.m && !isEmpty(g, st.a + d)) continue;
-            if (!tactics::tryMove(g, run.m, run.o, g.moveCount, x)) {
-                tactics::propose(g, x, 5);
-                return;
-            }
+    anyStepAlongLine(g, st.a, 2, [&](int t, int d) {
+        const Point x = st.a + t + d;
+        if (!isFree(g, x) || !isEmpty(g, st.a + t) || !offBoard(g, x + t)) return false;
+        if (!holds(g, st.a + 2 * d, st.e) && !holds(g, x + d, st.e)) return false;
+        if (st.c == run.m && !isEmpty(g, st.a + d)) return false;
+        if (!tactics::tryMove(g, run.m, run.o, g.moveCount, x)) {
+            tactics::propose(g, x, 5);
+            return true;
         }
-    }
+        return false;
+    });
 }
 
 // g) The middle point of a three-point eye space next to a weak group (the point with two
@@ -188,21 +184,16 @@ void outsideLiberty(ShapeRun& run, const ShapeStone& st, CodesDone& seen) {
 void secondLineEyeGap(ShapeRun& run, const ShapeStone& st, CodesDone& points) {
     GameState& g = run.g;
     if (!prio12or13(st)) return;
-    std::array<analysis::EdgeFrame, 2> cases;
-    const int n = lineCases(g, st.a, 2, cases);
-    for (int i = 0; i < n; ++i) {
-        const int t = cases[i].f, u = cases[i].r;
-        for (int d : {u, -u}) {
-            const Point gap = st.a + d, eye = st.a + t + d, partner = st.a + 2 * d;
-            if (!isFree(g, gap) || !isEmpty(g, eye) || !holds(g, partner, st.c) ||
-                g.pointStatus[partner] != g.pointStatus[st.a] || holds(g, st.a + t, st.e) ||
-                holds(g, st.a + t + 2 * d, st.e))
-                continue;
-            const bool worth = st.c == run.m || !tactics::tryMove(g, run.m, run.o, g.moveCount, gap);
-            if (worth && !points.seen(gap)) tactics::propose(g, gap, st.c == run.m ? st.gs : 5);
-            return;
-        }
-    }
+    anyStepAlongLine(g, st.a, 2, [&](int t, int d) {
+        const Point gap = st.a + d, eye = st.a + t + d, partner = st.a + 2 * d;
+        if (!isFree(g, gap) || !isEmpty(g, eye) || !holds(g, partner, st.c) ||
+            g.pointStatus[partner] != g.pointStatus[st.a] || holds(g, st.a + t, st.e) ||
+            holds(g, st.a + t + 2 * d, st.e))
+            return false;
+        const bool worth = st.c == run.m || !tactics::tryMove(g, run.m, run.o, g.moveCount, gap);
+        if (worth && !points.seen(gap)) tactics::propose(g, gap, st.c == run.m ? st.gs : 5);
+        return true;
+    });
 }
 
 // k) The other's weak group on the second line extending towards a mover's stone: block
@@ -211,20 +202,16 @@ void secondLineEyeGap(ShapeRun& run, const ShapeStone& st, CodesDone& points) {
 void secondLineBlock(ShapeRun& run, const ShapeStone& st) {
     GameState& g = run.g;
     if (st.c != run.o || st.prio != 13) return;
-    std::array<analysis::EdgeFrame, 2> cases;
-    const int n = lineCases(g, st.a, 2, cases);
-    for (int i = 0; i < n; ++i) {
-        const int t = cases[i].f, u = cases[i].r;
-        for (int d : {u, -u}) {
-            const Point block = st.a + d;
-            if (!isFree(g, block) || !isEmpty(g, block + t) || holds(g, block - t, st.c)) continue;
-            if (!holds(g, st.a + 2 * d, run.m) && !holds(g, st.a + 2 * d - t, run.m)) continue;
-            if (!tactics::tryMove(g, run.m, run.o, g.moveCount, block)) {
-                tactics::propose(g, block, 5);
-                return;
-            }
+    anyStepAlongLine(g, st.a, 2, [&](int t, int d) {
+        const Point block = st.a + d;
+        if (!isFree(g, block) || !isEmpty(g, block + t) || holds(g, block - t, st.c)) return false;
+        if (!holds(g, st.a + 2 * d, run.m) && !holds(g, st.a + 2 * d - t, run.m)) return false;
+        if (!tactics::tryMove(g, run.m, run.o, g.moveCount, block)) {
+            tactics::propose(g, block, 5);
+            return true;
         }
-    }
+        return false;
+    });
 }
 
 }  // namespace

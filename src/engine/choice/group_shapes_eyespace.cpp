@@ -76,20 +76,16 @@ void halfEyeMouthRule(ShapeRun& run, const ShapeStone& st, CodesDone& mouths) {
 void haneUnderShoulder(ShapeRun& run, const ShapeStone& st) {
     GameState& g = run.g;
     if (st.c != run.o || !prio12or13(st)) return;
-    std::array<analysis::EdgeFrame, 2> cases;
-    const int n = lineCases(g, st.a, 2, cases);
-    for (int i = 0; i < n; ++i) {
-        const int t = cases[i].f, u = cases[i].r;
-        for (int d : {u, -u}) {
-            const Point hane = st.a + d;
-            if (!isFree(g, hane) || !isEmpty(g, hane + t) || holds(g, st.a + 2 * d, st.c)) continue;
-            if (!holds(g, hane - t, run.m) || libs(g, hane - t) < 2) continue;
-            if (safeFor(run, run.m, hane)) {
-                tactics::propose(g, hane, 5);
-                return;
-            }
+    anyStepAlongLine(g, st.a, 2, [&](int t, int d) {
+        const Point hane = st.a + d;
+        if (!isFree(g, hane) || !isEmpty(g, hane + t) || holds(g, st.a + 2 * d, st.c)) return false;
+        if (!holds(g, hane - t, run.m) || libs(g, hane - t) < 2) return false;
+        if (safeFor(run, run.m, hane)) {
+            tactics::propose(g, hane, 5);
+            return true;
         }
-    }
+        return false;
+    });
 }
 
 // n) The mover's weak group ends on the second line with the opponent's stone on the
@@ -98,20 +94,16 @@ void haneUnderShoulder(ShapeRun& run, const ShapeStone& st) {
 void extendBeforeHane(ShapeRun& run, const ShapeStone& st) {
     GameState& g = run.g;
     if (st.c != run.m || !prio12or13(st)) return;
-    std::array<analysis::EdgeFrame, 2> cases;
-    const int n = lineCases(g, st.a, 2, cases);
-    for (int i = 0; i < n; ++i) {
-        const int t = cases[i].f, u = cases[i].r;
-        for (int d : {u, -u}) {
-            const Point ext = st.a + d;
-            if (!isFree(g, ext) || !isEmpty(g, ext + t) || holds(g, st.a + 2 * d, st.e)) continue;
-            if (!holds(g, ext - t, st.e)) continue;
-            if (rules::libertiesAfterPlay(g, run.m, ext) >= 3) {
-                tactics::propose(g, ext, 3);
-                return;
-            }
+    anyStepAlongLine(g, st.a, 2, [&](int t, int d) {
+        const Point ext = st.a + d;
+        if (!isFree(g, ext) || !isEmpty(g, ext + t) || holds(g, st.a + 2 * d, st.e)) return false;
+        if (!holds(g, ext - t, st.e)) return false;
+        if (rules::libertiesAfterPlay(g, run.m, ext) >= 3) {
+            tactics::propose(g, ext, 3);
+            return true;
         }
-    }
+        return false;
+    });
 }
 
 // o) The opponent's first-line hane stands diagonally under the mover's second-line stone
@@ -183,23 +175,19 @@ void captureForLife(ShapeRun& run, const ShapeStone& st, CodesDone& captures) {
 void secondLineExtension(ShapeRun& run, const ShapeStone& st, CodesDone& extensions) {
     GameState& g = run.g;
     if (st.c != run.m || !prio12or13(st)) return;
-    std::array<analysis::EdgeFrame, 2> cases;
-    const int n = lineCases(g, st.a, 2, cases);
-    for (int i = 0; i < n; ++i) {
-        const int t = cases[i].f, u = cases[i].r;
-        for (int d : {u, -u}) {
-            const Point wedge = st.a + d, y = st.a + 2 * d;
-            bool open = isFree(g, y) && isEmpty(g, wedge) && isEmpty(g, st.a + 3 * d);
-            for (Point cell : {wedge + t, wedge - t, y + t, y - t}) open = open && isEmpty(g, cell);
-            const bool ahead = holds(g, st.a + 4 * d, st.e) || holds(g, st.a + 3 * d - t, st.e) ||
-                               holds(g, st.a + 4 * d - t, st.e);
-            if (!open || !ahead || holds(g, st.a + 3 * d + t, st.e)) continue;
-            if (tactics::stringAfterExchange(g, run.o, run.m, y, wedge, wedge) && !extensions.seen(y)) {
-                tactics::propose(g, y, st.gs);
-                return;
-            }
+    anyStepAlongLine(g, st.a, 2, [&](int t, int d) {
+        const Point wedge = st.a + d, y = st.a + 2 * d;
+        bool open = isFree(g, y) && isEmpty(g, wedge) && isEmpty(g, st.a + 3 * d);
+        for (Point cell : {wedge + t, wedge - t, y + t, y - t}) open = open && isEmpty(g, cell);
+        const bool ahead = holds(g, st.a + 4 * d, st.e) || holds(g, st.a + 3 * d - t, st.e) ||
+                           holds(g, st.a + 4 * d - t, st.e);
+        if (!open || !ahead || holds(g, st.a + 3 * d + t, st.e)) return false;
+        if (tactics::stringAfterExchange(g, run.o, run.m, y, wedge, wedge) && !extensions.seen(y)) {
+            tactics::propose(g, y, st.gs);
+            return true;
         }
-    }
+        return false;
+    });
 }
 
 }  // namespace

@@ -18,14 +18,6 @@ bool allEmpty(const GameState& g, P... xs) {
     return (isEmpty(g, xs) && ...);
 }
 
-// Calls visit(t, u) for each line case of a on line `line`, in the standard order.
-template <typename Visit>
-void forLineCases(const GameState& g, Point a, int line, const Visit& visit) {
-    std::array<EdgeFrame, 2> cases;
-    const int n = lineCases(g, a, line, cases);
-    for (int i = 0; i < n; ++i) visit(cases[i].f, cases[i].r);
-}
-
 // The third-line frame all rule groups 11 and 13 share: the two lines under a empty and
 // the diagonals under a free.
 bool openUnder(const GameState& g, Point a, int t, int u) {
