@@ -81,23 +81,27 @@ class File:
 # to be captured, ours to be extended into open space. Shapes are enumerated once per
 # orientation class; the loader supplies the turned and mirrored forms.
 
+def turned(r, c, t):
+    """The offset (r, c) under symmetry t (0..7): bit 1 swaps, bit 2 and bit 4 mirror."""
+    if t & 1: r, c = c, r
+    if t & 2: r = -r
+    if t & 4: c = -c
+    return r, c
+
+
+def variants(cells):
+    """The cells under the eight symmetries in order t = 0..7, each as a sorted tuple moved
+    to start at row 0 and column 0."""
+    out = []
+    for t in range(8):
+        v = [turned(r, c, t) for r, c in cells]
+        r0 = min(r for r, c in v); c0 = min(c for r, c in v)
+        out.append(tuple(sorted((r - r0, c - c0) for r, c in v)))
+    return out
+
+
 def shapes(size):
     """Free polyominoes of `size` cells as sorted tuples of (row, col) from (0, 0)."""
-    def norm(cells):
-        r0 = min(r for r, c in cells); c0 = min(c for r, c in cells)
-        return tuple(sorted((r - r0, c - c0) for r, c in cells))
-
-    def variants(cells):
-        out = []
-        for t in range(8):
-            v = []
-            for r, c in cells:
-                if t & 1: r, c = c, r
-                if t & 2: r = -r
-                if t & 4: c = -c
-                v.append((r, c))
-            out.append(norm(v))
-        return out
     current = {((0, 0),)}
     for _ in range(size - 1):
         grown = set()
@@ -140,10 +144,7 @@ def canonical(cells, relative_to, symmetries=range(8)):
     for t in symmetries:
         v = []
         for (r, c), ch in cells.items():
-            dr, dc = r - ar, c - ac
-            if t & 1: dr, dc = dc, dr
-            if t & 2: dr = -dr
-            if t & 4: dc = -dc
+            dr, dc = turned(r - ar, c - ac, t)
             v.append((dr, dc, ch))
         v = tuple(sorted(v))
         best = v if best is None or v < best else best
@@ -155,17 +156,7 @@ def atari_cases(max_size, edge_col):
     (edge_col None) or touching column edge_col, the other neighbours on the board."""
     for size in range(1, max_size + 1):
         for shape in shapes(size):
-            orients = set()
-            for t in range(8):
-                v = []
-                for r, c in shape:
-                    if t & 1: r, c = c, r
-                    if t & 2: r = -r
-                    if t & 4: c = -c
-                    v.append((r, c))
-                r0 = min(r for r, c in v); c0 = min(c for r, c in v)
-                orients.add(tuple(sorted((r - r0, c - c0) for r, c in v)))
-            for o in sorted(orients):
+            for o in sorted(set(variants(shape))):
                 col0 = 4 if edge_col is None else edge_col
                 stones = [(r + 4, c + col0) for r, c in o]
                 if any(not on_board(p) for p in stones):
@@ -254,16 +245,9 @@ def corner_capture_records(f, max_size, area, limit=None):
     count = 0
     for size in range(1, max_size + 1):
         for shape in shapes(size):
-            for t in range(8):
-                v = []
-                for r, c in shape:
-                    if t & 1: r, c = c, r
-                    if t & 2: r = -r
-                    if t & 4: c = -c
-                    v.append((r, c))
-                r0 = min(r for r, c in v); c0 = min(c for r, c in v)
+            for v in variants(shape):
                 for dr, dc in ((1, 1), (1, 2), (2, 1)):
-                    stones = sorted((r - r0 + dr, c - c0 + dc) for r, c in v)
+                    stones = sorted((r + dr, c + dc) for r, c in v)
                     if max(max(p) for p in stones) > 3:
                         continue
                     around = [p for p in boundary(stones) if on_board(p)]
