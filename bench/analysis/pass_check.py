@@ -13,22 +13,12 @@ Go passes there too, the string is lost whatever is played, and the pass is coun
 
 Prints each such pass (game, move number, the strings' stones) and a summary line."""
 
-import re
 import sys
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "gtp"))
-from gtpclient import Board, gnugo, vertex_of  # noqa: E402
-
-
-def moves_of(text):
-    """(colour, point or None) for each move; colour 1 black, 2 white."""
-    out = []
-    for colour, value in re.findall(r";([BW])\[([a-i]{0,2})\]", text):
-        c = 1 if colour == "B" else 2
-        out.append((c, None if value == "" else ("abcdefghi".index(value[0]), 9 - "abcdefghi".index(value[1]))))
-    return out
+from gtpclient import Board, gnugo, record_moves, vertex_of  # noqa: E402
 
 
 def savable_strings_in_atari(board, colour):
@@ -79,7 +69,7 @@ def main():
         ours = 1 if "PB[gomaru" in text else 2
         board = Board()
         played = []
-        for number, (colour, p) in enumerate(moves_of(text), 1):
+        for number, (colour, p) in enumerate(((c, p) for c, p, _ in record_moves(text)), 1):
             if colour == ours and p is None:
                 passes += 1
                 strings = savable_strings_in_atari(board, ours)

@@ -3,6 +3,7 @@
 
 import math
 import os
+import re
 import subprocess
 
 COLUMNS = "ABCDEFGHJ"
@@ -90,6 +91,16 @@ def point_of(vertex):
 
 def vertex_of(p):
     return "pass" if p is None else "%s%d" % (COLUMNS[p[0]], p[1])
+
+
+def record_moves(text):
+    """(colour, point or None, comment or None) for each move of an SGF record written by
+    the benchmarks; colour 1 black, 2 white."""
+    out = []
+    for colour, value, comment in re.findall(r";([BW])\[([a-i]{0,2})\](?:C\[([^\]]*)\])?", text):
+        point = None if value == "" else ("abcdefghi".index(value[0]), 9 - "abcdefghi".index(value[1]))
+        out.append((1 if colour == "B" else 2, point, comment or None))
+    return out
 
 
 def sgf_of(p):
