@@ -168,7 +168,10 @@ Reply cmdGenmove(Session& s, const Args& a) {
     if (!colour) return failure("syntax error");
     if (auto err = turnError(*s.game, *colour)) return failure(*err);
     bringToMove(*s.game, *colour);
+    s.proposals.clear();
+    s.game->proposalLog = &s.proposals;
     const Point p = computerTurn(*s.game, *s.screen, s.searchPlayer, *colour, s.komi, *s.report);
+    s.game->proposalLog = nullptr;
     return success(p == search::kResign ? "resign" : vertexName(p));
 }
 
@@ -251,6 +254,14 @@ Reply cmdLevel(Session& s, const Args& a) {
     if (*n < 1 || *n > 9) return failure("level must be 1 to 9");
     s.game->lookAheadLevel = static_cast<int>(*n);
     return success();
+}
+
+// The last genmove's proposals to the candidate list at the root, one per line, in the
+// order made: point, score and the source line that proposed it.
+Reply cmdProposals(Session& s, const Args&) {
+    std::string out;
+    for (const auto& l : s.proposals) out += l + "\n";
+    return success(out);
 }
 
 Reply cmdTrace(Session& s, const Args&) {
@@ -363,6 +374,7 @@ const std::vector<Entry>& commandTable() {
         {"kgs-time_settings", cmdKgsTimeSettings},
         {"gomaru-level", cmdLevel},
         {"gomaru-trace", cmdTrace},
+        {"gomaru-proposals", cmdProposals},
     };
     return table;
 }

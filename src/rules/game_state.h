@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include <vector>
 #include "platform/screen.h"
 #include "rules/state_analysis.h"
 #include "rules/state_choice.h"
@@ -196,6 +197,9 @@ struct GameState {
     // ---- outside the record proper ----
     std::mt19937 rng{};                                   // seeded by initGameState
     platform::Screen* screen = &platform::silentScreen();  // never null
+    // When set, every proposal to the candidate list at the root is written here, with
+    // the source line that made it (the GTP engine's explanation of a choice).
+    std::vector<std::string>* proposalLog = nullptr;
 };
 
 // Fills the geometry tables and constants, the fixed text defaults, the date and

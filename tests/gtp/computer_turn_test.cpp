@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 
 #include "gtp/session.h"
@@ -103,3 +104,27 @@ TEST(GtpComputerTurn, TreeSearchScoresWithTheControllersKomi) {
 }
 
 }  // namespace
+
+// gomaru-proposals lists the last genmove's proposals at the root, each with the source
+// line that made it; the chosen point is among them when the candidate list chose it.
+TEST(GtpComputerTurn, ProposalsNameThePointScoreAndSourceOfEachProposal) {
+    std::ostringstream report;
+    auto s = gtp::newSession(1, 5, report, gtptest::runDir());
+    for (const char* move : {"b C3", "w D3", "b G3", "w C4", "b C7", "w D4", "b G7", "w E5", "b E3", "w E4",
+                             "b D2", "w F4", "b F3"})
+        ASSERT_EQ(gtp::handleLine(*s, std::string("play ") + move), "= \n\n") << move;
+    EXPECT_EQ(gtp::handleLine(*s, "gomaru-proposals"), "= \n\n");  // no genmove yet
+    const std::string reply = gtp::handleLine(*s, "genmove w");
+    const std::string chosen = reply.substr(2, reply.size() - 4);
+    EXPECT_EQ(s->game->proposalLog, nullptr);  // logging ends with the move
+    std::istringstream lines(gtp::handleLine(*s, "gomaru-proposals").substr(2));
+    const std::regex form(R"([A-HJ][1-9] \+-?[0-9]+ [a-z_0-9]+\.cpp:[0-9]+)");
+    bool chosenListed = false;
+    int count = 0;
+    for (std::string line; std::getline(lines, line) && !line.empty(); ++count) {
+        EXPECT_TRUE(std::regex_match(line, form)) << line;
+        chosenListed = chosenListed || line.starts_with(chosen + " ");
+    }
+    EXPECT_GT(count, 0);
+    EXPECT_TRUE(chosenListed) << chosen;
+}

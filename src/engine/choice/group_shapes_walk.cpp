@@ -26,9 +26,9 @@ bool seenBefore(ShapeRun& run, Point x) {
     return false;
 }
 
-void proposeFor(ShapeRun& run, const ShapeStone& st, Point x, int score, bool handles) {
+void proposeFor(ShapeRun& run, const ShapeStone& st, Point x, int score, bool handles, std::source_location from) {
     if (handles) markGroupHandled(run.g, run.g.pointStatus[st.a]);
-    tactics::propose(run.g, x, score);
+    tactics::propose(run.g, x, score, from);
 }
 
 int lineCases(const GameState& g, Point a, int line, std::array<analysis::EdgeFrame, 2>& out) {

@@ -5,6 +5,7 @@
 // the small cell tests the rules are written with.
 
 #include <array>
+#include <source_location>
 
 #include "engine/analysis/frames.h"
 #include "rules/game_state.h"
@@ -78,7 +79,8 @@ void clearHandled(GameState& g);
 bool seenBefore(ShapeRun& run, Point x);
 
 // Proposes x with score and, when the rule group serves the whole group, marks a's group handled.
-void proposeFor(ShapeRun& run, const ShapeStone& st, Point x, int score, bool handles);
+void proposeFor(ShapeRun& run, const ShapeStone& st, Point x, int score, bool handles,
+                std::source_location from = std::source_location::current());
 
 // ---- cell tests ----
 
