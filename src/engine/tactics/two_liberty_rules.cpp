@@ -43,6 +43,71 @@ void firstLineHane(const View& v) {
     }
 }
 
+// True when no stone of strings s or t touches an OPP string in atari that cannot be
+// recaptured, apart from strings in atari at x or y or diagonal to them.
+bool noOtherAtari(const GameState& g, int s, int t, Point x, Point y) {
+    auto excused = [&](Point n) {
+        for (Point c : {x, y})
+            for (int d : {0, 20, 22, -20, -22})
+                if (n == c + d) return true;
+        return false;
+    };
+    bool clear = true;
+    for (Point q = 132; q <= 308 && clear; ++q) {
+        if (g.board[q] <= 0 || (g.stringId[q] != s && g.stringId[q] != t)) continue;
+        for (int d : kNeighbourSteps) {
+            const Point n = q + d;
+            if (g.board[n] != (g.board[q] ^ 4) || g.stringLiberties[n] != 1) continue;
+            if (g.recaptureOf[g.stringId[n]] == 0 && !excused(n)) clear = false;
+        }
+    }
+    return clear;
+}
+
+// Rule 6 (mover's string): a dead OPP stone in atari beside p, whose capture gives p a
+// liberty and joins the capturing stone to an own short living string below it; the
+// mover takes the stone. (The opponent connects out there rather than pressing p, so
+// the rule is the mover's only.)
+void captureBesideShortFriend(const View& v) {
+    const GameState& g = v.g;
+    if (!v.mine || !v.free(1, 0)) return;
+    for (auto [f, r] : {std::pair{2, 0}, {1, -1}, {1, 1}, {2, -1}, {2, 1}})
+        if (!v.empty(f, r)) return;
+    if (!v.oppAt(0, 1) || v.libs(0, 1) != 1 || g.stringSize[v.id(0, 1)] != 1 || v.status(0, 1) >= -10) return;
+    if (!v.ownAt(0, -1) || !v.ownAt(2, 2) || !v.ownAt(1, 2)) return;
+    if (v.libs(1, 2) != 2 || v.status(1, 2) <= 0 || v.id(1, 2) == v.id(0, 0)) return;
+    if (!noOtherAtari(g, v.id(0, 0), v.id(1, 2), v.at(0, 1), v.at(1, 1))) return;
+    proposeFree(v.g, v.at(1, 1), 10);
+}
+
+// Rule 7: an OPP string of several stones (or a ko stone) in atari touches p, and its
+// last liberty is p's liberty ahead, where p alone would be in atari: the mover takes
+// the string there, the opponent connects it there.
+void takeStringSharingLiberty(const View& v) {
+    const GameState& g = v.g;
+    if (!v.free(1, 0) || !v.oppAt(0, 1) || v.libs(0, 1) != 1 || v.after(v.own, 1, 0) != 1) return;
+    const int t = v.id(0, 1);
+    if (g.atariLiberty[t] != v.at(1, 0) || (g.stringSize[t] < 2 && g.atariIsKo[t] == 0)) return;
+    propose(v.g, v.at(1, 0), v.size() + g.weakNeighbourSize[v.id(0, 0)] + 2);
+}
+
+// Rule 11 (frame: first step toward the edge; the opponent's stone on the third line):
+// p stands apart from its own third-line wall, whose stone above the gap belongs to
+// the wall or to p; were the gap filled the wall would hold the edge, so the mover
+// ataris p from below on the second line. (The owner gains nothing by the descent:
+// it connects at the gap or plays elsewhere, so the rule is the attacker's only.)
+void atariUnderThirdLineStone(const View& v) {
+    GameState& g = v.g;
+    if (v.mine || v.lineForward() != 3 || !v.free(1, 0) || !v.empty(2, 0) || !v.empty(0, 1)) return;
+    if (!v.ownAt(-1, 1) || !v.ownAt(0, 2) || v.libs(0, 2) != 3) return;
+    if (v.id(-1, 1) != v.id(0, 0) && v.id(-1, 1) != v.id(0, 2)) return;
+    const Point gap = v.at(0, 1);
+    g.board[gap] = v.own;
+    const bool holds = thirdLineSupport(g, v.own, v.p) && noWeakNeighbour(g, v.opp, v.p, 3) == 1;
+    g.board[gap] = EMPTY;
+    if (holds) propose(g, v.at(1, 0), 10);
+}
+
 // Rule 12 (frame: second step toward the edge, p on the third line): p extends along
 // the third line over its own second-line stone, beside which an OPP dead stone on the
 // first line still has liberties but cannot come out under p.
@@ -123,6 +188,21 @@ void linkAlongEdge(const View& v) {
     propose(v.g, v.pick(v.at(2, 1), v.at(2, 0)), v.size() + g.weakNeighbourSize[v.id(0, 0)]);
 }
 
+// Rule 17 (mover's stone pressed from behind and from one side by stones that are not
+// short, with a living friend a knight's move ahead): it extends sideways, keeping a
+// one-point jump to the friend. (With a stone on the far diagonal or a friend straight
+// ahead the sideways extension is still the move, so no variant extends ahead.)
+void extendTowardKnightFriend(const View& v) {
+    const GameState& g = v.g;
+    const int mover = g.choice.moverColour;
+    if (!v.free(1, 0) || v.cell(-1, 0) <= 0 || v.libs(-1, 0) <= 1) return;
+    if (!v.free(0, 1) || !v.empty(1, 1) || v.cell(0, -1) <= 0 || v.libs(0, -1) <= 2) return;
+    if (v.cell(1, -1) == mover || v.cell(-1, -1) == mover || v.cell(1, 2) == mover) return;
+    if (v.cell(2, 1) != mover || v.status(2, 1) <= 0) return;
+    if (!v.empty(-1, 1) || v.cell(2, 0) == mover) return;
+    propose(v.g, v.at(0, 1), v.group());
+}
+
 // Rule 19: the string jumps one point toward its own living stone past an OPP stone
 // on the diagonal.
 void jumpTowardFriend(const View& v) {
@@ -185,9 +265,13 @@ void twoLibertyStone(GameState& g, Point p) {
     const bool mover = g.board[p] == g.choice.moverColour;
     if (g.pointStatus[p] > 1) everyFrame(g, p, kTurns, extendBetweenGroups);
     everyFrame(g, p, kTurns, firstLineHane);
+    everyFrame(g, p, kTurnsAndMirrors, captureBesideShortFriend);
+    everyFrame(g, p, kTurnsAndMirrors, takeStringSharingLiberty);
+    everyFrame(g, p, kTurnsAndMirrors, atariUnderThirdLineStone);
     everyFrame(g, p, kTurnsAndMirrors, extendOverDeadStone);
     firstFrame(g, p, kTurns, plainLiberty);
     if (mover) everyFrame(g, p, kTurns, openLiberty);
+    if (mover) everyFrame(g, p, kTurnsAndMirrors, extendTowardKnightFriend);
     everyFrame(g, p, kTurnsAndMirrors, squeezeShortStone);
     everyFrame(g, p, kTurnsAndMirrors, secondLineUndercut);
     everyFrame(g, p, kTurnsAndMirrors, blockDeadStone);
