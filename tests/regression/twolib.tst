@@ -83,3 +83,17 @@ play B F3
 5 genmove B
 #? [F5|G5]
 
+# White's short stone D5 with its living friend two points away at F5: black cuts at E5, an atari whose escape at D4 runs into a ladder.
+clear_board
+play W G7
+play B D6
+play B E6
+play B C5
+play W D5
+play W F5
+play W G5
+play B E4
+play W G4
+6 genmove B
+#? [E5]
+

@@ -597,6 +597,28 @@ const Case kTwoLibertyPairs[] = {
         . . . . O . . . .
         . . . . . . . . .
         . . . . . . . . .)", WHITE, 6, 5, 0},
+    // White's short stone at (5,4) with its living friend two points away at (5,6):
+    // black cuts at (5,5), an atari whose escape at (6,4) runs into a ladder.
+    {"cut a short stone from its friend", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . X X . . . .
+        . . X O . O O . .
+        . . . . X . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 6, {{5, 6, 1001}, {5, 4, 1002}}},
+    {"cut a short stone from its friend: the friend is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . X X . . . .
+        . . X O . O O . .
+        . . . . X . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 0, {{5, 6, -12}, {5, 4, 1002}}},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/liberty_shape_cells.h"
 #include "engine/tactics/shape_cells.h"
+#include "engine/tactics/reading.h"
 #include "engine/tactics/shape_rules.h"
 #include "rules/strings.h"
 
@@ -260,6 +261,22 @@ void stepOut(const View& v) {
     if (v.after(v.own, 1, 0) > 2) propose(v.g, v.at(1, 0), v.size() + 10);
 }
 
+// Rule 36 (the opponent's string): p's liberty ahead is the gap to its own living stone
+// two points away. The mover cuts there, an atari that keeps p from its friend, when p
+// cannot escape by taking a stone in atari and its extension at the other liberty is
+// caught. (For the mover's own string the point beside an opponent stone is no cut, so
+// the rule is the attacker's only.)
+void cutFromFriend(const View& v) {
+    GameState& g = v.g;
+    if (v.mine || !v.free(1, 0) || !v.ownAt(2, 0) || v.status(2, 0) <= 0 || v.id(2, 0) == v.id(0, 0)) return;
+    const int s = v.id(0, 0);
+    const Point gap = v.at(1, 0);
+    const Point other = g.twoLibertyFirst[s] == gap ? g.twoLibertySecond[s] : g.twoLibertyFirst[s];
+    if (other <= 0 || other == gap || g.board[other] != EMPTY) return;
+    if (v.after(v.opp, 1, 0) < 2 || captureEscape(g, v.opp, s) != 0) return;
+    if (tryAfterReply(g, v.own, v.opp, gap, other)) propose(g, gap, v.size() + 5);
+}
+
 // The rules of the main loop for a stone of a two-liberty string.
 void twoLibertyStone(GameState& g, Point p) {
     const bool mover = g.board[p] == g.choice.moverColour;
@@ -281,6 +298,7 @@ void twoLibertyStone(GameState& g, Point p) {
     if (g.stringSize[g.stringId[p]] == 1) everyFrame(g, p, kTurnsAndMirrors, linkTwoFriends);
     everyFrame(g, p, kTurnsAndMirrors, moveAheadNotSideways);
     if (g.pointStatus[p] >= -2 && !atariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, linkTwoAway);
+    everyFrame(g, p, kTurns, cutFromFriend);
     if (p == g.moveList[g.moveCount] || g.pointStatus[p] >= -9) everyFrame(g, p, kTurns, stepOut);
 }
 
