@@ -5,7 +5,8 @@
 boardsize 9
 komi 5.5
 
-# Black's pair C5-D5 is short; taking white's dead stone E5 at E4 frees it and joins the short string F5-F3.
+# Black's pair C5-D5 is short; taking white's dead stone E5 at E4 frees it and joins the
+# short string F5-F3.
 clear_board
 play B E7
 play W C6
@@ -26,7 +27,8 @@ play W F2
 1 genmove B
 #? [E4]
 
-# Black's third-line stone F3 stands apart from its wall G4-J3: white ataris it from below.
+# Black's third-line stone F3 stands apart from its wall G4-J3: white ataris it from
+# below.
 clear_board
 play B C8
 play W G5
@@ -42,7 +44,8 @@ play B J3
 2 genmove W
 #? [F2]
 
-# Black's stone E5 would be in atari at E4, the last liberty of white's pair F5-F4: black takes the pair.
+# Black's stone E5 would be in atari at E4, the last liberty of white's pair F5-F4:
+# black takes the pair.
 clear_board
 play B F6
 play W D5
@@ -72,7 +75,8 @@ play B F3
 4 genmove W
 #? [E4]
 
-# Black's stone E5, pressed from above and the left, extends to F5 above its stone F3 (GNU Go rates G5 the same).
+# Black's stone E5, pressed from above and the left, extends to F5 above its stone F3
+# (GNU Go rates G5 the same).
 clear_board
 play W C7
 play W E6
@@ -83,7 +87,8 @@ play B F3
 5 genmove B
 #? [F5|G5]
 
-# White's short stone D5 with its living friend two points away at F5: black cuts at E5, an atari whose escape at D4 runs into a ladder.
+# White's short stone D5 with its living friend two points away at F5: black cuts at E5,
+# an atari whose escape at D4 runs into a ladder.
 clear_board
 play W G7
 play B D6
@@ -97,3 +102,14 @@ play W G4
 6 genmove B
 #? [E5]
 
+# Black's third-line stone G5 under white's three-liberty stone G6, with white's F5
+# beside it: white blocks at G4.
+# Known failure: the block scores the white group's size (1 here), less than other
+# moves.
+clear_board
+play W G6
+play W F5
+play B G5
+play B D3
+7 genmove W
+#? [G4]*

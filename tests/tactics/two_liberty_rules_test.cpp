@@ -619,6 +619,28 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 5, 0, {{5, 6, -12}, {5, 4, 1002}}},
+    // Black's third-line stone at (5,7) under white's living three-liberty stone (4,7),
+    // with white's (5,6) beside it: white blocks its extension along the third line.
+    {"block a third-line extension", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . . O X . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 7, 2, {{4, 7, 1001}, {5, 7, 1002}}},
+    {"block a third-line extension: the white stone above is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . . O X . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 7, 1, {{4, 7, -12}, {5, 7, 1002}}},
 };
 
 }  // namespace

@@ -261,6 +261,18 @@ void stepOut(const View& v) {
     if (v.after(v.own, 1, 0) > 2) propose(v.g, v.at(1, 0), v.size() + 10);
 }
 
+// Rule 33 (frame: first step along the edge, second toward it; the opponent's stone on
+// the third line, pressed from above by a living three-liberty OPP stone and from the
+// inside): the mover blocks its extension along the third line. (The owner's answer is
+// that same extension rather than a diagonal step, so the rule is the blocker's only.)
+void blockThirdLineExtension(const View& v) {
+    GameState& g = v.g;
+    if (v.mine || v.lineRight() != 3 || !v.free(1, 0) || !v.empty(2, 0)) return;
+    if (!v.oppLiving(-1, 0) || v.libs(-1, 0) != 3 || !v.oppAt(0, -1) || v.after(v.own, 2, 0) <= 2) return;
+    if (noWeakNeighbourOfString(g, v.opp, v.id(-1, 0), v.at(-1, 0)) == 1)
+        propose(g, v.at(1, 0), g.groupSize[v.id(-1, 0)]);
+}
+
 // Rule 36 (the opponent's string): p's liberty ahead is the gap to its own living stone
 // two points away. The mover cuts there, an atari that keeps p from its friend, when p
 // cannot escape by taking a stone in atari and its extension at the other liberty is
@@ -298,6 +310,7 @@ void twoLibertyStone(GameState& g, Point p) {
     if (g.stringSize[g.stringId[p]] == 1) everyFrame(g, p, kTurnsAndMirrors, linkTwoFriends);
     everyFrame(g, p, kTurnsAndMirrors, moveAheadNotSideways);
     if (g.pointStatus[p] >= -2 && !atariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, linkTwoAway);
+    everyFrame(g, p, kTurnsAndMirrors, blockThirdLineExtension);
     everyFrame(g, p, kTurns, cutFromFriend);
     if (p == g.moveList[g.moveCount] || g.pointStatus[p] >= -9) everyFrame(g, p, kTurns, stepOut);
 }
