@@ -87,8 +87,8 @@ play B F3
 5 genmove B
 #? [F5|G5]
 
-# White's short stone D5 with its living friend two points away at F5: black cuts at E5,
-# an atari whose escape at D4 runs into a ladder.
+# White's short pair D5-D4 with its living friend two points away at F5: black cuts at
+# E5, an atari whose escape at D3 runs into a ladder.
 clear_board
 play W G7
 play B D6
@@ -97,8 +97,11 @@ play B C5
 play W D5
 play W F5
 play W G5
+play B C4
+play W D4
 play B E4
 play W G4
+play B E3
 6 genmove B
 #? [E5]
 

@@ -597,28 +597,28 @@ const Case kTwoLibertyPairs[] = {
         . . . . O . . . .
         . . . . . . . . .
         . . . . . . . . .)", WHITE, 6, 5, 0},
-    // White's short stone at (5,4) with its living friend two points away at (5,6):
-    // black cuts at (5,5), an atari whose escape at (6,4) runs into a ladder.
-    {"cut a short stone from its friend", R"(
+    // White's short pair at (5,4)-(6,4) with its living friend two points away at (5,6):
+    // black cuts at (5,5), an atari whose escape at (7,4) runs into a ladder.
+    {"cut a short pair from its friend", R"(
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . O . .
         . . . X X . . . .
         . . X O . O O . .
-        . . . . X . O . .
+        . . X O X . O . .
+        . . . . X . . . .
         . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 5, 6, {{5, 6, 1001}, {5, 4, 1002}}},
-    {"cut a short stone from its friend: the friend is dead", R"(
+        . . . . . . . . .)", BLACK, 5, 5, 9, {{5, 6, 1001}, {5, 4, 1002}}},
+    {"cut a short pair from its friend: the friend is dead", R"(
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . O . .
         . . . X X . . . .
         . . X O . O O . .
-        . . . . X . O . .
+        . . X O X . O . .
+        . . . . X . . . .
         . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 5, 0, {{5, 6, -12}, {5, 4, 1002}}},
+        . . . . . . . . .)", BLACK, 5, 5, 2, {{5, 6, -12}, {5, 4, 1002}}},
     // Black's third-line stone at (5,7) under white's living three-liberty stone (4,7),
     // with white's (5,6) beside it: white blocks its extension along the third line.
     {"block a third-line extension", R"(

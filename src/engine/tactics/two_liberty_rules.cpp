@@ -81,14 +81,15 @@ void captureBesideShortFriend(const View& v) {
     proposeFree(v.g, v.at(1, 1), 10);
 }
 
-// Rule 7: an OPP string of several stones (or a ko stone) in atari touches p, and its
-// last liberty is p's liberty ahead, where p alone would be in atari: the mover takes
-// the string there, the opponent connects it there.
+// Rule 7: an OPP string in atari touches p, and its last liberty is p's liberty ahead,
+// where p alone would be in atari: the mover takes the string there, the opponent
+// connects it there. Only while the connection would save it (or the capture is a ko):
+// a string that stays in atari when connected is lost anyway.
 void takeStringSharingLiberty(const View& v) {
     const GameState& g = v.g;
     if (!v.free(1, 0) || !v.oppAt(0, 1) || v.libs(0, 1) != 1 || v.after(v.own, 1, 0) != 1) return;
     const int t = v.id(0, 1);
-    if (g.atariLiberty[t] != v.at(1, 0) || (g.stringSize[t] < 2 && g.atariIsKo[t] == 0)) return;
+    if (g.atariLiberty[t] != v.at(1, 0) || (g.atariIsKo[t] == 0 && v.after(v.opp, 1, 0) <= 1)) return;
     propose(v.g, v.at(1, 0), v.size() + g.weakNeighbourSize[v.id(0, 0)] + 2);
 }
 
@@ -273,14 +274,16 @@ void blockThirdLineExtension(const View& v) {
         propose(g, v.at(1, 0), g.groupSize[v.id(-1, 0)]);
 }
 
-// Rule 36 (the opponent's string): p's liberty ahead is the gap to its own living stone
-// two points away. The mover cuts there, an atari that keeps p from its friend, when p
-// cannot escape by taking a stone in atari and its extension at the other liberty is
-// caught. (For the mover's own string the point beside an opponent stone is no cut, so
-// the rule is the attacker's only.)
+// Rule 36 (the opponent's string of several stones): p's liberty ahead is the gap to
+// its own living stone two points away. The mover cuts there, an atari that keeps p
+// from its friend, when p cannot escape by taking a stone in atari and its extension at
+// the other liberty is caught. (A lone stone cut off this way is mostly left light, and
+// for the mover's own string the point beside an opponent stone is no cut, so the rule
+// is the attacker's against strings only.)
 void cutFromFriend(const View& v) {
     GameState& g = v.g;
-    if (v.mine || !v.free(1, 0) || !v.ownAt(2, 0) || v.status(2, 0) <= 0 || v.id(2, 0) == v.id(0, 0)) return;
+    if (v.mine || v.size() < 2 || !v.free(1, 0) || !v.ownAt(2, 0) || v.status(2, 0) <= 0) return;
+    if (v.id(2, 0) == v.id(0, 0)) return;
     const int s = v.id(0, 0);
     const Point gap = v.at(1, 0);
     const Point other = g.twoLibertyFirst[s] == gap ? g.twoLibertySecond[s] : g.twoLibertyFirst[s];
