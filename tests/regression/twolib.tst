@@ -116,3 +116,12 @@ play B G5
 play B D3
 7 genmove W
 #? [G4]*
+# Black's stone E5 wedged between white's short stone D5 and white's F5: black ataris D5
+# from the diagonal (D4 or D6) rather than extending.
+clear_board
+play B C5
+play W D5
+play B E5
+play W F5
+8 genmove B
+#? [D4|D6]

@@ -641,6 +641,28 @@ const Case kTwoLibertyPairs[] = {
         . . . X . . . . .
         . . . . . . . . .
         . . . . . . . . .)", WHITE, 6, 7, 1, {{4, 7, -12}, {5, 7, 1002}}},
+    // Black's stone at (5,5) wedged between white's short stone (5,4) and white's
+    // stone (5,6): black ataris the short one from the diagonal ahead (6,4).
+    {"atari the shorter neighbour of a wedged stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 4, 15},
+    {"atari the shorter neighbour: black's stone there would be short itself", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X O X O . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 4, 12},
 };
 
 }  // namespace

@@ -262,6 +262,32 @@ void stepOut(const View& v) {
     if (v.after(v.own, 1, 0) > 2) propose(v.g, v.at(1, 0), v.size() + 10);
 }
 
+// b's move at c threatens a's strings s1 and s2: c, r, y1 and y2 are empty, b keeps
+// more than two liberties at c, and b can follow up safely at y1 against s1 or at y2
+// against s2 (three liberties there, captures counted). True at once when that string
+// is already short of liberties; with three, when after b on c and a's answer at r
+// b's move at y1 (or y2) leaves it capturable.
+bool doubleThreat(GameState& g, int a, int b, Point s1, Point s2, Point y1, Point y2, Point r, Point c) {
+    for (Point q : {c, r, y1, y2})
+        if (g.board[q] != EMPTY) return false;
+    if (g.board[s1] <= 0 || g.board[s2] <= 0 || libertiesAfterCapture(g, b, a, c) <= 2) return false;
+    const int d = libertiesAfterCapture(g, b, a, y1), e = libertiesAfterCapture(g, b, a, y2);
+    if ((d >= 3 && g.stringLiberties[s1] == 2) || (e >= 3 && g.stringLiberties[s2] == 2)) return true;
+    if (d > 2 && g.stringLiberties[s1] == 3 && stringAfterThree(g, a, b, c, r, y1, s1)) return true;
+    return e > 2 && g.stringLiberties[s2] == 3 && stringAfterThree(g, a, b, c, r, y2, s2);
+}
+
+// Rule 32 (the mover's stone wedged between two OPP strings): the atari on the shorter
+// of them from the diagonal ahead of p, when it is a double threat; the extension ahead
+// would leave both OPP strings alone.
+void atariShorterNeighbour(const View& v) {
+    GameState& g = v.g;
+    if (!v.mine || !v.oppAt(0, -1) || !v.oppAt(0, 1) || v.id(0, -1) == v.id(0, 1)) return;
+    if (!v.free(1, -1) || !v.empty(1, 0) || v.libs(0, -1) > v.libs(0, 1)) return;
+    if (doubleThreat(g, v.opp, v.own, v.at(0, -1), v.at(0, 1), v.at(-1, -1), v.at(1, 1), v.at(-1, 0), v.at(1, -1)))
+        propose(g, v.at(1, -1), v.size() + 2);
+}
+
 // Rule 33 (frame: first step along the edge, second toward it; the opponent's stone on
 // the third line, pressed from above by a living three-liberty OPP stone and from the
 // inside): the mover blocks its extension along the third line. (The owner's answer is
@@ -313,6 +339,7 @@ void twoLibertyStone(GameState& g, Point p) {
     if (g.stringSize[g.stringId[p]] == 1) everyFrame(g, p, kTurnsAndMirrors, linkTwoFriends);
     everyFrame(g, p, kTurnsAndMirrors, moveAheadNotSideways);
     if (g.pointStatus[p] >= -2 && !atariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, linkTwoAway);
+    everyFrame(g, p, kTurnsAndMirrors, atariShorterNeighbour);
     everyFrame(g, p, kTurnsAndMirrors, blockThirdLineExtension);
     everyFrame(g, p, kTurns, cutFromFriend);
     if (p == g.moveList[g.moveCount] || g.pointStatus[p] >= -9) everyFrame(g, p, kTurns, stepOut);
