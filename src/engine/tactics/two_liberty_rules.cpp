@@ -262,28 +262,26 @@ void stepOut(const View& v) {
     if (v.after(v.own, 1, 0) > 2) propose(v.g, v.at(1, 0), v.size() + 10);
 }
 
-// b's move at c threatens a's strings s1 and s2: c, r, y1 and y2 are empty, b keeps
-// more than two liberties at c, and b can follow up safely at y1 against s1 or at y2
-// against s2 (three liberties there, captures counted). True at once when that string
-// is already short of liberties; with three, when after b on c and a's answer at r
-// b's move at y1 (or y2) leaves it capturable.
+// b's move at c threatens a's strings s1 and s2 at once: c, r, y1 and y2 are empty, b
+// keeps more than two liberties at c, and one of the strings is short of liberties with
+// b safe (three liberties, captures counted) at its follow-up point y1 or y2. (The
+// slower form, reading a three-liberty string after b on c and a's answer at r, chose
+// extensions' points badly in games and is not used.)
 bool doubleThreat(GameState& g, int a, int b, Point s1, Point s2, Point y1, Point y2, Point r, Point c) {
     for (Point q : {c, r, y1, y2})
         if (g.board[q] != EMPTY) return false;
     if (g.board[s1] <= 0 || g.board[s2] <= 0 || libertiesAfterCapture(g, b, a, c) <= 2) return false;
-    const int d = libertiesAfterCapture(g, b, a, y1), e = libertiesAfterCapture(g, b, a, y2);
-    if ((d >= 3 && g.stringLiberties[s1] == 2) || (e >= 3 && g.stringLiberties[s2] == 2)) return true;
-    if (d > 2 && g.stringLiberties[s1] == 3 && stringAfterThree(g, a, b, c, r, y1, s1)) return true;
-    return e > 2 && g.stringLiberties[s2] == 3 && stringAfterThree(g, a, b, c, r, y2, s2);
+    return (g.stringLiberties[s1] == 2 && libertiesAfterCapture(g, b, a, y1) >= 3) ||
+           (g.stringLiberties[s2] == 2 && libertiesAfterCapture(g, b, a, y2) >= 3);
 }
 
-// Rule 32 (the mover's stone wedged between two OPP strings): the atari on the shorter
-// of them from the diagonal ahead of p, when it is a double threat; the extension ahead
-// would leave both OPP strings alone.
+// Rule 32 (the mover's stone wedged between two OPP strings): the atari on the one of
+// them that has two liberties, from the diagonal ahead of p, when it is a double
+// threat; extending ahead would leave both OPP strings alone.
 void atariShorterNeighbour(const View& v) {
     GameState& g = v.g;
     if (!v.mine || !v.oppAt(0, -1) || !v.oppAt(0, 1) || v.id(0, -1) == v.id(0, 1)) return;
-    if (!v.free(1, -1) || !v.empty(1, 0) || v.libs(0, -1) > v.libs(0, 1)) return;
+    if (!v.free(1, -1) || !v.empty(1, 0) || v.libs(0, -1) != 2 || v.libs(0, 1) < 2) return;
     if (doubleThreat(g, v.opp, v.own, v.at(0, -1), v.at(0, 1), v.at(-1, -1), v.at(1, 1), v.at(-1, 0), v.at(1, -1)))
         propose(g, v.at(1, -1), v.size() + 2);
 }
