@@ -7,8 +7,8 @@
 
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/liberty_shape_cells.h"
-#include "engine/tactics/shape_cells.h"
 #include "engine/tactics/reading.h"
+#include "engine/tactics/shape_cells.h"
 #include "engine/tactics/shape_rules.h"
 #include "rules/strings.h"
 
@@ -265,8 +265,8 @@ void stepOut(const View& v) {
 // b's move at c threatens a's strings s1 and s2 at once: c, r, y1 and y2 are empty, b
 // keeps more than two liberties at c, and one of the strings is short of liberties with
 // b safe (three liberties, captures counted) at its follow-up point y1 or y2. (The
-// slower form, reading a three-liberty string after b on c and a's answer at r, chose
-// extensions' points badly in games and is not used.)
+// slower form, reading a three-liberty string after b on c and a's answer at r, is not
+// used: in games it chose points where GNU Go extends the wedged stone instead.)
 bool doubleThreat(GameState& g, int a, int b, Point s1, Point s2, Point y1, Point y2, Point r, Point c) {
     for (Point q : {c, r, y1, y2})
         if (g.board[q] != EMPTY) return false;
