@@ -16,6 +16,19 @@ using namespace shapetest;
 
 namespace {
 
+// Black's stone at (5,5) beside white's pair (5,6)-(6,6), whose last liberty (6,5) is
+// black's liberty too.
+const char* const kSharedLiberty = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . O X O X . .
+        . . . O . O X . .
+        . . . . O X . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+
 // Consecutive entries: the position where the rule fires, then its near-miss.
 const Case kTwoLibertyPairs[] = {
     // Black's two-liberty stone extends between white stones of two groups (3) and
@@ -494,6 +507,162 @@ const Case kTwoLibertyPairs[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", WHITE, 5, 5, 1, {{4, 5, 1001}, {3, 4, 1002}, {4, 3, -2}, {4, 6, 1004}}},
+    // Black's short pair at (5,3)-(5,4) beside white's dead stone in atari at (5,5):
+    // taking it at (6,5) gives the pair a liberty and joins black's short string below.
+    {"capture beside a short friend", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . O O X O . . .
+        . O X X O X O . .
+        . . . . . X O . .
+        . . . . . X O . .
+        . . . . . O . . .
+        . . . . . . . . .)", BLACK, 6, 5, 13, {{5, 5, -12}, {6, 6, 1001}, {5, 3, 1002}}},
+    {"capture beside a short friend: the stone in atari is not dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . O O X O . . .
+        . O X X O X O . .
+        . . . . . X O . .
+        . . . . . X O . .
+        . . . . . O . . .
+        . . . . . . . . .)", BLACK, 6, 5, 3, {{5, 5, 1003}, {6, 6, 1001}, {5, 3, 1002}}},
+    // Black's third-line stone at (7,6) stands apart from its wall: white ataris it
+    // from below on the second line.
+    {"atari under a third-line stone apart from its wall", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O O .
+        . . . . . O X X O
+        . . . . O X . X X
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 8, 6, 11, {{6, 6, 1001}, {7, 5, 1001}, {5, 7, 1001}, {6, 9, 1001}}},
+    {"atari under a third-line stone: the wall has four liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O O .
+        . . . . . O X X .
+        . . . . O X . X X
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 8, 6, 1, {{6, 6, 1001}, {7, 5, 1001}, {5, 7, 1001}}},
+    // Black's stone at (5,5), pressed from above and the left, extends to the right,
+    // a one-point jump above its living stone at (7,6).
+    {"extend sideways toward a friend a knight's move away", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 3, {{7, 6, 1001}, {4, 5, 1002}, {5, 4, 1003}}},
+    {"extend sideways toward a friend: the friend is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 1, {{7, 6, -12}, {4, 5, 1002}, {5, 4, 1003}}},
+    // Black's stone at (5,5) would be in atari at (6,5), the last liberty of white's
+    // pair beside it: black takes the pair there, and white to move connects there.
+    {"take a string in atari at a shared liberty", kSharedLiberty, BLACK, 6, 5, 4},
+    {"take a string in atari: black is not short there", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . O X O X . .
+        . . . O . O X . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 5, 1},
+    {"connect a string in atari at a shared liberty", kSharedLiberty, WHITE, 6, 5, 3},
+    {"connect a string in atari: the white pair is not in atari", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . O X O X . .
+        . . . O . O X . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 5, 0},
+    // White's short pair at (5,4)-(6,4) with its living friend two points away at (5,6):
+    // black cuts at (5,5), an atari whose escape at (7,4) runs into a ladder.
+    {"cut a short pair from its friend", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . X X . . . .
+        . . X O . O O . .
+        . . X O X . O . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 9, {{5, 6, 1001}, {5, 4, 1002}}},
+    {"cut a short pair from its friend: the friend is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . X X . . . .
+        . . X O . O O . .
+        . . X O X . O . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 5, 2, {{5, 6, -12}, {5, 4, 1002}}},
+    // Black's third-line stone at (5,7) under white's living three-liberty stone (4,7),
+    // with white's (5,6) beside it: white blocks its extension along the third line.
+    {"block a third-line extension", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . . O X . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 7, 2, {{4, 7, 1001}, {5, 7, 1002}}},
+    {"block a third-line extension: the white stone above is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . . O X . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 7, 1, {{4, 7, -12}, {5, 7, 1002}}},
+    // Black's stone at (5,5) wedged between white's short stone (5,4) and white's
+    // stone (5,6): black ataris the short one from the diagonal ahead (6,4).
+    {"atari the shorter neighbour of a wedged stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X O X O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 4, 15},
+    {"atari the shorter neighbour: black's stone there would be short itself", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X O X O . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 4, 12},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/tactics/candidates.h"
 #include "engine/tactics/liberty_shape_cells.h"
+#include "engine/tactics/reading.h"
 #include "engine/tactics/shape_cells.h"
 #include "engine/tactics/shape_rules.h"
 #include "rules/strings.h"
@@ -41,6 +42,72 @@ void firstLineHane(const View& v) {
         propose(v.g, v.at(1, 0), backed ? 8 : 3);
         return;
     }
+}
+
+// True when no stone of strings s or t touches an OPP string in atari that cannot be
+// recaptured, apart from strings in atari at x or y or diagonal to them.
+bool noOtherAtari(const GameState& g, int s, int t, Point x, Point y) {
+    auto excused = [&](Point n) {
+        for (Point c : {x, y})
+            for (int d : {0, 20, 22, -20, -22})
+                if (n == c + d) return true;
+        return false;
+    };
+    bool clear = true;
+    for (Point q = 132; q <= 308 && clear; ++q) {
+        if (g.board[q] <= 0 || (g.stringId[q] != s && g.stringId[q] != t)) continue;
+        for (int d : kNeighbourSteps) {
+            const Point n = q + d;
+            if (g.board[n] != (g.board[q] ^ 4) || g.stringLiberties[n] != 1) continue;
+            if (g.recaptureOf[g.stringId[n]] == 0 && !excused(n)) clear = false;
+        }
+    }
+    return clear;
+}
+
+// Rule 6 (mover's string): a dead OPP stone in atari beside p, whose capture gives p a
+// liberty and joins the capturing stone to an own short living string below it; the
+// mover takes the stone. (The opponent connects out there rather than pressing p, so
+// the rule is the mover's only.)
+void captureBesideShortFriend(const View& v) {
+    const GameState& g = v.g;
+    if (!v.mine || !v.free(1, 0)) return;
+    for (auto [f, r] : {std::pair{2, 0}, {1, -1}, {1, 1}, {2, -1}, {2, 1}})
+        if (!v.empty(f, r)) return;
+    if (!v.oppAt(0, 1) || v.libs(0, 1) != 1 || g.stringSize[v.id(0, 1)] != 1 || v.status(0, 1) >= -10) return;
+    if (!v.ownAt(0, -1) || !v.ownAt(2, 2) || !v.ownAt(1, 2)) return;
+    if (v.libs(1, 2) != 2 || v.status(1, 2) <= 0 || v.id(1, 2) == v.id(0, 0)) return;
+    if (!noOtherAtari(g, v.id(0, 0), v.id(1, 2), v.at(0, 1), v.at(1, 1))) return;
+    proposeFree(v.g, v.at(1, 1), 10);
+}
+
+// Rule 7: an OPP string in atari touches p, and its last liberty is p's liberty ahead,
+// where p alone would be in atari: the mover takes the string there, the opponent
+// connects it there. Only while the connection would save it (or the capture is a ko):
+// a string that stays in atari when connected is lost anyway.
+void takeStringSharingLiberty(const View& v) {
+    const GameState& g = v.g;
+    if (!v.free(1, 0) || !v.oppAt(0, 1) || v.libs(0, 1) != 1 || v.after(v.own, 1, 0) != 1) return;
+    const int t = v.id(0, 1);
+    if (g.atariLiberty[t] != v.at(1, 0) || (g.atariIsKo[t] == 0 && v.after(v.opp, 1, 0) <= 1)) return;
+    propose(v.g, v.at(1, 0), v.size() + g.weakNeighbourSize[v.id(0, 0)] + 2);
+}
+
+// Rule 11 (frame: first step toward the edge; the opponent's stone on the third line):
+// p stands apart from its own third-line wall, whose stone above the gap belongs to
+// the wall or to p; were the gap filled the wall would hold the edge, so the mover
+// ataris p from below on the second line. (The owner gains nothing by the descent:
+// it connects at the gap or plays elsewhere, so the rule is the attacker's only.)
+void atariUnderThirdLineStone(const View& v) {
+    GameState& g = v.g;
+    if (v.mine || v.lineForward() != 3 || !v.free(1, 0) || !v.empty(2, 0) || !v.empty(0, 1)) return;
+    if (!v.ownAt(-1, 1) || !v.ownAt(0, 2) || v.libs(0, 2) != 3) return;
+    if (v.id(-1, 1) != v.id(0, 0) && v.id(-1, 1) != v.id(0, 2)) return;
+    const Point gap = v.at(0, 1);
+    g.board[gap] = v.own;
+    const bool holds = thirdLineSupport(g, v.own, v.p) && noWeakNeighbour(g, v.opp, v.p, 3) == 1;
+    g.board[gap] = EMPTY;
+    if (holds) propose(g, v.at(1, 0), 10);
 }
 
 // Rule 12 (frame: second step toward the edge, p on the third line): p extends along
@@ -123,6 +190,21 @@ void linkAlongEdge(const View& v) {
     propose(v.g, v.pick(v.at(2, 1), v.at(2, 0)), v.size() + g.weakNeighbourSize[v.id(0, 0)]);
 }
 
+// Rule 17 (mover's stone pressed from behind and from one side by stones that are not
+// short, with a living friend a knight's move ahead): it extends sideways, keeping a
+// one-point jump to the friend. (With a stone on the far diagonal or a friend straight
+// ahead the sideways extension is still the move, so no variant extends ahead.)
+void extendTowardKnightFriend(const View& v) {
+    const GameState& g = v.g;
+    const int mover = g.choice.moverColour;
+    if (!v.free(1, 0) || v.cell(-1, 0) <= 0 || v.libs(-1, 0) <= 1) return;
+    if (!v.free(0, 1) || !v.empty(1, 1) || v.cell(0, -1) <= 0 || v.libs(0, -1) <= 2) return;
+    if (v.cell(1, -1) == mover || v.cell(-1, -1) == mover || v.cell(1, 2) == mover) return;
+    if (v.cell(2, 1) != mover || v.status(2, 1) <= 0) return;
+    if (!v.empty(-1, 1) || v.cell(2, 0) == mover) return;
+    propose(v.g, v.at(0, 1), v.group());
+}
+
 // Rule 19: the string jumps one point toward its own living stone past an OPP stone
 // on the diagonal.
 void jumpTowardFriend(const View& v) {
@@ -180,14 +262,72 @@ void stepOut(const View& v) {
     if (v.after(v.own, 1, 0) > 2) propose(v.g, v.at(1, 0), v.size() + 10);
 }
 
+// b's move at c threatens a's strings s1 and s2 at once: c, r, y1 and y2 are empty, b
+// keeps more than two liberties at c, and one of the strings is short of liberties with
+// b safe (three liberties, captures counted) at its follow-up point y1 or y2. (The
+// slower form, reading a three-liberty string after b on c and a's answer at r, is not
+// used: in games it chose points where GNU Go extends the wedged stone instead.)
+bool doubleThreat(GameState& g, int a, int b, Point s1, Point s2, Point y1, Point y2, Point r, Point c) {
+    for (Point q : {c, r, y1, y2})
+        if (g.board[q] != EMPTY) return false;
+    if (g.board[s1] <= 0 || g.board[s2] <= 0 || libertiesAfterCapture(g, b, a, c) <= 2) return false;
+    return (g.stringLiberties[s1] == 2 && libertiesAfterCapture(g, b, a, y1) >= 3) ||
+           (g.stringLiberties[s2] == 2 && libertiesAfterCapture(g, b, a, y2) >= 3);
+}
+
+// Rule 32 (the mover's stone wedged between two OPP strings): the atari on the one of
+// them that has two liberties, from the diagonal ahead of p, when it is a double
+// threat; extending ahead would leave both OPP strings alone.
+void atariShorterNeighbour(const View& v) {
+    GameState& g = v.g;
+    if (!v.mine || !v.oppAt(0, -1) || !v.oppAt(0, 1) || v.id(0, -1) == v.id(0, 1)) return;
+    if (!v.free(1, -1) || !v.empty(1, 0) || v.libs(0, -1) != 2 || v.libs(0, 1) < 2) return;
+    if (doubleThreat(g, v.opp, v.own, v.at(0, -1), v.at(0, 1), v.at(-1, -1), v.at(1, 1), v.at(-1, 0), v.at(1, -1)))
+        propose(g, v.at(1, -1), v.size() + 2);
+}
+
+// Rule 33 (frame: first step along the edge, second toward it; the opponent's stone on
+// the third line, pressed from above by a living three-liberty OPP stone and from the
+// inside): the mover blocks its extension along the third line. (The owner's answer is
+// that same extension rather than a diagonal step, so the rule is the blocker's only.)
+void blockThirdLineExtension(const View& v) {
+    GameState& g = v.g;
+    if (v.mine || v.lineRight() != 3 || !v.free(1, 0) || !v.empty(2, 0)) return;
+    if (!v.oppLiving(-1, 0) || v.libs(-1, 0) != 3 || !v.oppAt(0, -1) || v.after(v.own, 2, 0) <= 2) return;
+    if (noWeakNeighbourOfString(g, v.opp, v.id(-1, 0), v.at(-1, 0)) == 1)
+        propose(g, v.at(1, 0), g.groupSize[v.id(-1, 0)]);
+}
+
+// Rule 36 (the opponent's string of several stones): p's liberty ahead is the gap to
+// its own living stone two points away. The mover cuts there, an atari that keeps p
+// from its friend, when p cannot escape by taking a stone in atari and its extension at
+// the other liberty is caught. (A lone stone cut off this way is mostly left light, and
+// for the mover's own string the point beside an opponent stone is no cut, so the rule
+// is the attacker's against strings only.)
+void cutFromFriend(const View& v) {
+    GameState& g = v.g;
+    if (v.mine || v.size() < 2 || !v.free(1, 0) || !v.ownAt(2, 0) || v.status(2, 0) <= 0) return;
+    if (v.id(2, 0) == v.id(0, 0)) return;
+    const int s = v.id(0, 0);
+    const Point gap = v.at(1, 0);
+    const Point other = g.twoLibertyFirst[s] == gap ? g.twoLibertySecond[s] : g.twoLibertyFirst[s];
+    if (other <= 0 || other == gap || g.board[other] != EMPTY) return;
+    if (v.after(v.opp, 1, 0) < 2 || captureEscape(g, v.opp, s) != 0) return;
+    if (tryAfterReply(g, v.own, v.opp, gap, other)) propose(g, gap, v.size() + 5);
+}
+
 // The rules of the main loop for a stone of a two-liberty string.
 void twoLibertyStone(GameState& g, Point p) {
     const bool mover = g.board[p] == g.choice.moverColour;
     if (g.pointStatus[p] > 1) everyFrame(g, p, kTurns, extendBetweenGroups);
     everyFrame(g, p, kTurns, firstLineHane);
+    everyFrame(g, p, kTurnsAndMirrors, captureBesideShortFriend);
+    everyFrame(g, p, kTurnsAndMirrors, takeStringSharingLiberty);
+    everyFrame(g, p, kTurnsAndMirrors, atariUnderThirdLineStone);
     everyFrame(g, p, kTurnsAndMirrors, extendOverDeadStone);
     firstFrame(g, p, kTurns, plainLiberty);
     if (mover) everyFrame(g, p, kTurns, openLiberty);
+    if (mover) everyFrame(g, p, kTurnsAndMirrors, extendTowardKnightFriend);
     everyFrame(g, p, kTurnsAndMirrors, squeezeShortStone);
     everyFrame(g, p, kTurnsAndMirrors, secondLineUndercut);
     everyFrame(g, p, kTurnsAndMirrors, blockDeadStone);
@@ -197,6 +337,9 @@ void twoLibertyStone(GameState& g, Point p) {
     if (g.stringSize[g.stringId[p]] == 1) everyFrame(g, p, kTurnsAndMirrors, linkTwoFriends);
     everyFrame(g, p, kTurnsAndMirrors, moveAheadNotSideways);
     if (g.pointStatus[p] >= -2 && !atariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, linkTwoAway);
+    everyFrame(g, p, kTurnsAndMirrors, atariShorterNeighbour);
+    everyFrame(g, p, kTurnsAndMirrors, blockThirdLineExtension);
+    everyFrame(g, p, kTurns, cutFromFriend);
     if (p == g.moveList[g.moveCount] || g.pointStatus[p] >= -9) everyFrame(g, p, kTurns, stepOut);
 }
 
