@@ -206,9 +206,9 @@ const CleanupCase kCases[] = {
     {"FirstLineGapWithoutTerritoryIsLeft", kFirstLineGap, 3000, {}, 0, 12},
     // Black's second-line (2,3) beside white's (2,4) before black's settled (1,2): the
     // hane at (1,4) under white's stone.
-    {"FirstLineHaneBeforeOwnTerritory", kSecondLineMeeting, 3000, {{at(1, 2), 5000}}, at(1, 4), 28},
+    {"FirstLineHaneBeforeOwnTerritory", kSecondLineMeeting, 3000, {{at(1, 2), 5000}}, at(1, 4), 25},
     // No settled first line behind black's stone: nothing to defend there yet.
-    {"FirstLineHaneWithoutTerritoryIsLeft", kSecondLineMeeting, 3000, {}, 0, 28},
+    {"FirstLineHaneWithoutTerritoryIsLeft", kSecondLineMeeting, 3000, {}, 0, 25},
     // White's first-line stone (1,5) makes the hane a self-atari: descend to (1,3) instead.
     {"FirstLineDescentWhenTheHaneFails", R"(
         . . . . O . . . .
@@ -219,7 +219,7 @@ const CleanupCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", 3000, {{at(1, 2), 5000}}, at(1, 3), 28},
+        . . . . . . . . .)", 3000, {{at(1, 2), 5000}}, at(1, 3), 25},
     // Black's settled (3,3) backs the 2-2 point (2,2), after which white's (2,3) has two
     // liberties and runs into capture along the edge.
     {"TwoTwoPointThreatensTheCornerStone", kCornerStone, 3000, {}, at(2, 2), 23},

@@ -1,5 +1,6 @@
 // The first-line boundary rule of the cleanup list: where the two sides' second-line
-// stones meet before the mover's settled edge, hane under the other's stone or descend.
+// stones meet before the mover's settled edge, the hane under the other's stone or the
+// descent.
 
 #include "engine/analysis/frames.h"
 #include "engine/choice/cleanup_walks.h"
@@ -17,11 +18,15 @@ bool safeStone(GameState& g, int o, int m, Point x) {
     return tryPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x);
 }
 
+// The stone on x belongs to a group the analysis left unsettled (code above 2000 with a
+// life digit below 3): its boundary is not worth closing yet.
+bool unsettledGroup(const GameState& g, Point x) { return status(g, x) > 2000 && status(g, x) % 10 < 3; }
+
 }  // namespace
 
 Point firstLineBoundary(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
-        if (status(g, i) < 1 || libs(g, i) < 2) return 0;
+        if (status(g, i) < 1 || unsettledGroup(g, i) || libs(g, i) < 2) return 0;
         for (const analysis::EdgeFrame& f : analysis::kEdgeFrames) {
             const Point x = i + f.f;  // the descent
             if (analysis::lineToward(g, i, f.f) != 2 || !isFree(g, x) || settled(g, x)) continue;

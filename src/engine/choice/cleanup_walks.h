@@ -42,7 +42,7 @@ Point koWithDiagonalEscape(GameState& g, int o, int m);
 // Rule 23: the 2-2 point from which the mover's settled stone threatens the other's corner string.
 Point cornerThreat(GameState& g, int o, int m);
 
-// Rule 28: the first-line hane, or else the descent, where the mover's and the other's
+// Rule 25: the first-line hane, or else the descent, where the mover's and the other's
 // second-line stones stand side by side before the mover's settled first line.
 Point firstLineBoundary(GameState& g, int o, int m);
 
