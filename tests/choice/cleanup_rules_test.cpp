@@ -96,14 +96,39 @@ constexpr const char* kDiagonalPair = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's second-line stones (2,3), (3,3) beside white's (2,4), (3,4).
+constexpr const char* kSecondLineMeeting = R"(
+    . . . . . . . . .
+    . . X O . . . . .
+    . . X O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's stone (2,3) in the corner with three liberties; black's (3,3) is diagonal to (2,2).
+constexpr const char* kCornerStone = R"(
+    . . . . . . . . .
+    . . O . . . . . .
+    . . X . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const CleanupCase kCases[] = {
     // Black's (3,3) and (4,4) meet diagonally with white on (3,4): connect at (4,3) before
     // white cuts there, next to black's settled area.
     {"CuttingPointBesideTerritoryIsConnected", kDiagonalPair, 3000, {{at(5, 3), 5000}}, at(4, 3), 7},
     // Away from settled area the point is left for later.
     {"CuttingPointInTheOpenIsLeft", kDiagonalPair, 3000, {}, 0, 7},
-    // White's stone (3,5) in atari, its liberty (3,4) among white stones: take the ko.
-    {"KoStoneInAtariIsTaken", R"(
+    // White's ko stone (3,5) in atari, its liberty (3,4) among white stones, and white
+    // could cut at (2,6) beside black's two-liberty (2,5): take the ko at once.
+    {"KoStoneWithADiagonalCutIsTaken", R"(
         . . . . . . . . .
         . . . O X . . . .
         . . O . O X . . .
@@ -112,9 +137,20 @@ const CleanupCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", 3000, {}, at(3, 4), 18},
-    // Black's own ko stone (3,5) in atari: connect at (3,4).
-    {"OwnKoStoneIsConnected", R"(
+        . . . . . . . . .)", 3000, {}, at(3, 4), 27},
+    // The same ko on the edge with solid stones around it: no diagonal cut, plain ko take.
+    {"KoStoneInAtariIsTaken", R"(
+        O . O X . . . . .
+        . O X X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, at(1, 2), 18},
+    // Black's own ko stone (3,5) in atari with the same diagonal weaknesses: connect at (3,4).
+    {"OwnKoStoneWithADiagonalCutIsConnected", R"(
         . . . . . . . . .
         . . . X O . . . .
         . . X . X O . . .
@@ -123,7 +159,18 @@ const CleanupCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", 3000, {}, at(3, 4), 19},
+        . . . . . . . . .)", 3000, {}, at(3, 4), 27},
+    // Black's ko stone on the edge among solid stones: the plain ko connection.
+    {"OwnKoStoneIsConnected", R"(
+        X . X O . . . . .
+        . X O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, at(1, 2), 19},
     // A ko inside settled area is left alone.
     {"KoInsideSettledAreaIsLeft", R"(
         . . . . . . . . .
@@ -157,6 +204,27 @@ const CleanupCase kCases[] = {
         . X . X O . . . .
         . X . O O . . . .)", 3000, {{at(8, 3), 5000}}, at(9, 3), 12},
     {"FirstLineGapWithoutTerritoryIsLeft", kFirstLineGap, 3000, {}, 0, 12},
+    // Black's second-line (2,3) beside white's (2,4) before black's settled (1,2): the
+    // hane at (1,4) under white's stone.
+    {"FirstLineHaneBeforeOwnTerritory", kSecondLineMeeting, 3000, {{at(1, 2), 5000}}, at(1, 4), 25},
+    // No settled first line behind black's stone: nothing to defend there yet.
+    {"FirstLineHaneWithoutTerritoryIsLeft", kSecondLineMeeting, 3000, {}, 0, 25},
+    // White's first-line stone (1,5) makes the hane a self-atari: descend to (1,3) instead.
+    {"FirstLineDescentWhenTheHaneFails", R"(
+        . . . . O . . . .
+        . . X O O . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {{at(1, 2), 5000}}, at(1, 3), 25},
+    // Black's settled (3,3) backs the 2-2 point (2,2), after which white's (2,3) has two
+    // liberties and runs into capture along the edge.
+    {"TwoTwoPointThreatensTheCornerStone", kCornerStone, 3000, {}, at(2, 2), 23},
+    // The same with black's backing stone itself unsettled: no attack from it.
+    {"TwoTwoPointFromAnUnsettledStoneIsLeft", kCornerStone, 3000, {{at(3, 3), 2010}}, 0, 23},
     {"NeutralPointBetweenTheSidesIsFilled", kNeutralPoint, 3000, {}, at(4, 4), 13},
     {"PointInsideTerritoryIsNotNeutral", kNeutralPoint, 3000, {{at(4, 4), 5000}}, 0, 13},
 };

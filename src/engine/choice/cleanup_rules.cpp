@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/analysis/frames.h"
+#include "engine/choice/cleanup_walks.h"
 #include "engine/choice/rule_cells.h"
 #include "engine/tactics/reading.h"
 #include "rules/strings.h"
@@ -11,31 +12,9 @@ namespace choice {
 
 using namespace rules;
 using namespace cells;
+using namespace cleanup;
 
 namespace {
-
-int tryPlay(GameState& g, int c, Point x) { return libertiesAfterPlay(g, c, x); }
-
-constexpr std::array<int, 4> kDiagonals{-22, -20, 20, 22};
-
-// Calls visit(first stone, string) for each string once, at its first stone met.
-template <typename Visit>
-Point walkStrings(const GameState& g, const Visit& visit) {
-    int met = 0;
-    for (int i = g.moveCount; i >= 1; --i) {
-        const Point x = g.moveList[i];
-        if (x <= 0 || !isStone(g, x) || g.stringId[x] <= met) continue;
-        ++met;
-        if (Point p = visit(x, g.stringId[x])) return p;
-    }
-    return 0;
-}
-
-// Calls visit(x) for each stone of string s from the last move back, until it returns > 0.
-template <typename Visit>
-Point walkStringStones(const GameState& g, int s, const Visit& visit) {
-    return walkStones(g, [&](Point x) { return g.stringId[x] == s ? visit(x) : Point{0}; });
-}
 
 // Rule 21: the free liberty of a weak stone in atari (no ko) that touches territory diagonally.
 Point weakAtariBesideTerritory(GameState& g) {
@@ -438,26 +417,41 @@ Point diagonalChoice(GameState& g, int a, int b, int type, Point x) {
     return tryPlay(g, b, u) > 1 && !tactics::tryMove(g, a, b, g.moveCount, u) ? u : 0;
 }
 
+namespace {
+
+// The rules in the order they are tried.
+constexpr ShapeRule kRules[] = {
+    {21, [](GameState& g, int, int) { return weakAtariBesideTerritory(g); }},
+    {1, [](GameState& g, int, int) { return closeJumpBesideTerritory(g); }},
+    {2, [](GameState& g, int o, int m) { return pressMarkedString(g, o, m); }},
+    {23, cornerThreat},
+    {4, [](GameState& g, int o, int m) { return endangeredAtariLiberty(g, o, m); }},
+    {5, [](GameState& g, int, int) { return weakAtariLiberty(g); }},
+    {6, [](GameState& g, int, int m) { return fillMarkedString(g, m); }},
+    {22, [](GameState& g, int, int m) { return neutralPointBesideTerritory(g, m); }},
+    {7, [](GameState& g, int o, int m) { return connectCuttingPoint(g, o, m); }},
+    {8, [](GameState& g, int, int) { return pressThreeLibertyStrings(g); }},
+    {11, [](GameState& g, int o, int m) { return firstLineHane(g, o, m); }},
+    {12, [](GameState& g, int o, int m) { return closeFirstLineGap(g, o, m); }},
+    {13, [](GameState& g, int, int m) { return fillNeutralBetween(g, m); }},
+    {25, firstLineBoundary},
+    {24, [](GameState& g, int, int) { return soleDiagonalOfStrings(g); }},
+    {16, [](GameState& g, int, int m) { return eyeDiagonals(g, m); }},
+    {27, koWithDiagonalEscape},
+    {18, [](GameState& g, int o, int) { return takeTheKo(g, o); }},
+    {19, [](GameState& g, int, int m) { return connectTheKo(g, m); }},
+};
+
+}  // namespace
+
 Point proposeCleanupMove(GameState& g, int o, int m) {
-    static constexpr ShapeRule kRules[] = {
-        {21, [](GameState& g, int, int) { return weakAtariBesideTerritory(g); }},
-        {1, [](GameState& g, int, int) { return closeJumpBesideTerritory(g); }},
-        {2, [](GameState& g, int o, int m) { return pressMarkedString(g, o, m); }},
-        {4, [](GameState& g, int o, int m) { return endangeredAtariLiberty(g, o, m); }},
-        {5, [](GameState& g, int, int) { return weakAtariLiberty(g); }},
-        {6, [](GameState& g, int, int m) { return fillMarkedString(g, m); }},
-        {22, [](GameState& g, int, int m) { return neutralPointBesideTerritory(g, m); }},
-        {7, [](GameState& g, int o, int m) { return connectCuttingPoint(g, o, m); }},
-        {8, [](GameState& g, int, int) { return pressThreeLibertyStrings(g); }},
-        {11, [](GameState& g, int o, int m) { return firstLineHane(g, o, m); }},
-        {12, [](GameState& g, int o, int m) { return closeFirstLineGap(g, o, m); }},
-        {13, [](GameState& g, int, int m) { return fillNeutralBetween(g, m); }},
-        {24, [](GameState& g, int, int) { return soleDiagonalOfStrings(g); }},
-        {16, [](GameState& g, int, int m) { return eyeDiagonals(g, m); }},
-        {18, [](GameState& g, int o, int) { return takeTheKo(g, o); }},
-        {19, [](GameState& g, int, int m) { return connectTheKo(g, m); }},
-    };
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
+}
+
+Point cleanupRule(GameState& g, int o, int m, int number) {
+    for (const ShapeRule& r : kRules)
+        if (r.number == number) return r.find(g, o, m);
+    return 0;
 }
 
 }  // namespace choice

@@ -13,6 +13,10 @@ using rules::Point;
 // The first rule that fires gives the point (its number left in traceRuleNo); 0 if none.
 Point proposeCleanupMove(GameState& g, int o, int m);
 
+// The point of the one rule numbered `number` alone (0 when it does not fire or there is
+// no such rule); for probing a single rule on recorded games.
+Point cleanupRule(GameState& g, int o, int m, int number);
+
 // Fewer than two diagonal neighbours of x hold a stone of c with positive status.
 bool fewDiagonalStones(const GameState& g, int c, Point x);
 

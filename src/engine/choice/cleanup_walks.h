@@ -1,0 +1,49 @@
+#pragma once
+// The walks and small cell tests shared by the cleanup rules' source files.
+
+#include <array>
+
+#include "engine/choice/rule_cells.h"
+#include "rules/strings.h"
+
+namespace choice::cleanup {
+
+using rules::GameState;
+using rules::Point;
+
+inline constexpr std::array<int, 4> kDiagonals{-22, -20, 20, 22};
+
+inline int tryPlay(GameState& g, int c, Point x) { return rules::libertiesAfterPlay(g, c, x); }
+
+// The settled area code of colour c (black 5000, white 4000).
+inline int areaOf(int c) { return c == rules::BLACK ? 5000 : 4000; }
+
+// Calls visit(first stone, string) for each string once, at its first stone met.
+template <typename Visit>
+Point walkStrings(const GameState& g, const Visit& visit) {
+    int met = 0;
+    for (int i = g.moveCount; i >= 1; --i) {
+        const Point x = g.moveList[i];
+        if (x <= 0 || !cells::isStone(g, x) || g.stringId[x] <= met) continue;
+        ++met;
+        if (Point p = visit(x, g.stringId[x])) return p;
+    }
+    return 0;
+}
+
+// Calls visit(x) for each stone of string s from the last move back, until it returns > 0.
+template <typename Visit>
+Point walkStringStones(const GameState& g, int s, const Visit& visit) {
+    return cells::walkStones(g, [&](Point x) { return g.stringId[x] == s ? visit(x) : Point{0}; });
+}
+
+// Rule 27: take or connect a ko whose stones can escape or be cut diagonally.
+Point koWithDiagonalEscape(GameState& g, int o, int m);
+// Rule 23: the 2-2 point from which the mover's settled stone threatens the other's corner string.
+Point cornerThreat(GameState& g, int o, int m);
+
+// Rule 25: the first-line hane, or else the descent, where the mover's and the other's
+// second-line stones stand side by side before the mover's settled first line.
+Point firstLineBoundary(GameState& g, int o, int m);
+
+}  // namespace choice::cleanup
