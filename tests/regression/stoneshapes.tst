@@ -120,3 +120,17 @@ play B J5
 play W J4
 4 genmove B
 #? [E7]
+
+# Black's two-point jump D3-D6 with white C5 and E4 beside the gap: white wedges at D4,
+# next to its E4 stone, where it cannot be caught.
+clear_board
+play B D6
+play W C5
+play B D3
+play W E4
+play B F6
+play W C3
+play B F3
+play W G7
+5 genmove W
+#? [D4]

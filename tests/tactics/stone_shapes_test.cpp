@@ -13,6 +13,49 @@ using namespace shapetest;
 namespace {
 
 const Case kStoneCases[] = {
+    // Black's two-point jump with a white stone beside the gap next to the upper stone,
+    // which a white stone above holds to three liberties: the wedge there is the point
+    // for both sides.
+    {"wedge into a two-point jump", R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 5, {{3, 5, 1001}, {6, 5, 1001}, {4, 6, 1002}}},
+    {"wedge into a two-point jump for the opponent", R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 5, 5, {{3, 5, 1001}, {6, 5, 1001}, {4, 6, 1002}}},
+    {"wedge into a two-point jump: no white stone beside the gap", R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 5, 1001}, {6, 5, 1001}, {4, 7, 1002}}},
+    {"wedge into a two-point jump: the upper stone keeps four liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 5, 1001}, {6, 5, 1001}, {4, 6, 1002}}},
     // Diagonal beside a white two-liberty stone with a white stone beyond the empty side.
     {"diagonal atari shape", R"(
         . . . . . . . . .

@@ -136,6 +136,16 @@ void linkAheadBetween(const View& v) {
     proposeFree(v.g, v.pick(v.at(1, side), v.at(1, 0)), 3);
 }
 
+// Rule 16: p, down to three liberties, and an own stone three points ahead form a
+// two-point jump, and an OPP stone touches the gap beside p: the wedge at p+f, which
+// the opponent could play with more than three liberties and without being caught,
+// would leave p short; it is the point for both.
+void wedgeIntoJump(const View& v) {
+    if (v.libs(0, 0) > 3 || !v.free(1, 0) || !v.empty(2, 0) || !v.ownAt(3, 0)) return;
+    if (v.after(v.opp, 1, 0) <= 3 || tryMove(v.g, v.opp, v.own, v.g.moveCount, v.at(1, 0))) return;
+    propose(v.g, v.at(1, 0), 5);
+}
+
 // Rule 22 (a weak group's string): the second-line key point (mark 10) on a diagonal
 // of p, where the analysis found the group's base.
 bool weakDiagonalKeyPoint(const View& v) {
@@ -164,6 +174,7 @@ void stoneRules(GameState& g, Point p) {
     if (libs >= 3) everyFrame(g, p, kTurns, stepBetweenPairs);
     if (libs >= 4 && mover) firstFrame(g, p, kTurns, splitShortStones);
     if (libs >= 4) everyFrame(g, p, kTurnsAndMirrors, thirdLineJumpOut);
+    if (status > 0) everyFrame(g, p, kTurns, wedgeIntoJump);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, haneTowardDeadStone);
     if (status > 0) everyFrame(g, p, kTurns, linkAheadBetween);
     if (status > 0 && libs == 4) everyFrame(g, p, kTurnsAndMirrors, fourthLineWallExtension);
