@@ -56,6 +56,39 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 5, 1001}, {6, 5, 1001}, {4, 6, 1002}}},
+    // White's two-liberty stone is cut from its right-hand friend by black's stone and
+    // hangs on its diagonal friend below-left: black cuts at the linking point
+    // beside it, where white's link below leaves the three stones with two liberties.
+    {"cut from the diagonal friend", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X O . .
+        . . X . X . . O .
+        . . . . O X O . .
+        . . X O . X . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 2, {{5, 5, 1001}, {6, 4, 1001}}},
+    {"cut from the diagonal friend: the cutting stone is short", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X O . .
+        . . X . X . . O .
+        . . . . O X O . .
+        . . X O . . . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0, {{5, 5, 1001}, {6, 4, 1001}}},
+    {"cut from the diagonal friend: the friend has four liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X O . .
+        . . X . X . . O .
+        . . . . O X O . .
+        . . . O . X . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0, {{5, 5, 1001}, {6, 4, 1001}}},
     // Diagonal beside a white two-liberty stone with a white stone beyond the empty side.
     {"diagonal atari shape", R"(
         . . . . . . . . .

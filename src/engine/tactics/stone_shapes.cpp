@@ -146,6 +146,25 @@ void wedgeIntoJump(const View& v) {
     propose(v.g, v.at(1, 0), 5);
 }
 
+// Rule 21 (the opponent's stone, or either side's when far ahead; away from the edge):
+// p, down to two liberties, is cut from its friend at (0, 2) by an OPP stone beside it
+// that is not short itself, and hangs on its diagonal friend with three liberties at
+// (1, -1). The first of the two linking points where an OPP stone keeps more than one
+// liberty and p's side, linking at the other point, would still be caught: the mover
+// cuts there, or, for its own stone, links there first.
+void cutFromDiagonalFriend(const View& v) {
+    if (!v.oppAt(0, 1) || v.libs(0, 1) <= 2 || !v.ownAt(0, 2) || v.libs(0, 2) >= 5) return;
+    if (!v.ownAt(1, -1) || v.libs(1, -1) != 3) return;
+    if (v.libs(0, 0) != 2 || !v.free(1, 0) || !v.free(0, -1)) return;
+    if (v.after(v.opp, 1, 0) <= 1 || v.after(v.opp, 0, -1) <= 1) return;
+    const Point links[2] = {v.at(1, 0), v.at(0, -1)};
+    for (int i = 0; i < 2; ++i)
+        if (tryAfterReply(v.g, v.own, v.opp, links[i], links[1 - i])) {
+            propose(v.g, links[i], v.group());
+            return;
+        }
+}
+
 // Rule 22 (a weak group's string): the second-line key point (mark 10) on a diagonal
 // of p, where the analysis found the group's base.
 bool weakDiagonalKeyPoint(const View& v) {
@@ -178,6 +197,8 @@ void stoneRules(GameState& g, Point p) {
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, haneTowardDeadStone);
     if (status > 0) everyFrame(g, p, kTurns, linkAheadBetween);
     if (status > 0 && libs == 4) everyFrame(g, p, kTurnsAndMirrors, fourthLineWallExtension);
+    if ((!mover || g.assessedMargin > 7) && libs < 5 && g.edgeLine[p] > 3)
+        everyFrame(g, p, kTurnsAndMirrors, cutFromDiagonalFriend);
     if (libs >= 3 && priority != 0) firstFrame(g, p, kDiagonalOrder, weakDiagonalKeyPoint);
     if (status > 0) everyFrame(g, p, kTurns, protectDiagonalFriend);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, shortStringExtension);
