@@ -89,6 +89,38 @@ const Case kStoneCases[] = {
         . . . . . . O . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 4, 0, {{5, 5, 1001}, {6, 4, 1001}}},
+    // Black's weak second-line pair under white's third-line wall, which reaches over the
+    // next point: black crawls along the second line.
+    {"weak string crawls under a wall", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O . . . .
+        . . X X . . . . .
+        . . . . . . . . .)", BLACK, 8, 5, 2, {{8, 3, 1001}, {7, 3, 1002}, {8, 3, 11, Table::Priority}}},
+    {"settled string under a wall", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O . . . .
+        . . X X . . . . .
+        . . . . . . . . .)", BLACK, 8, 5, 0, {{8, 3, 1001}, {7, 3, 1002}}},
+    {"weak string under a wall: the wall ends over the string", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O . . . . .
+        . . X X . . . . .
+        . . . . . . . . .)", BLACK, 8, 5, 0, {{8, 3, 1001}, {7, 3, 1002}, {8, 3, 11, Table::Priority}}},
     // Diagonal beside a white two-liberty stone with a white stone beyond the empty side.
     {"diagonal atari shape", R"(
         . . . . . . . . .

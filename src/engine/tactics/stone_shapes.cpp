@@ -214,6 +214,7 @@ void stoneRules(GameState& g, Point p) {
     if (libs >= 2 && (status < 0 || priority != 0)) everyFrame(g, p, kTurnsAndMirrors, weakThirdLineRun);
     if (libs >= 3 && priority != 0) everyFrame(g, p, kTurnsAndMirrors, secondLineJump);
     if (mover && priority > 12 && g.edgeLine[p] > 2) everyFrame(g, p, kTurnsAndMirrors, runFromApproach);
+    if (mover && priority != 0 && libs > 2) everyFrame(g, p, kTurnsAndMirrors, crawlUnderWall);
     if (mover) everyFrame(g, p, kTurnsAndMirrors, secondLineUnderDiagonal);
 }
 
