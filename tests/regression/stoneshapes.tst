@@ -134,3 +134,15 @@ play B F3
 play W G7
 5 genmove W
 #? [D4]
+
+# White's D5 attaches to black's D4 on the way to black's D7, white's F5 guarding the
+# right: black hanes at C5 on the open side.
+clear_board
+play B D4
+play W D5
+play B D7
+play W F5
+play B C3
+play W G3
+6 genmove B
+#? [C5]

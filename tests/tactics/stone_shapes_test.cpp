@@ -121,6 +121,39 @@ const Case kStoneCases[] = {
         . . O O . . . . .
         . . X X . . . . .
         . . . . . . . . .)", BLACK, 8, 5, 0, {{8, 3, 1001}, {7, 3, 1002}, {8, 3, 11, Table::Priority}}},
+    // White's stone attaches to black's between it and black's friend three points on,
+    // white's other stone guarding one side: black hanes on the open side, diagonal to
+    // its stone; white extends one point further out.
+    {"hane at an attachment", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . O . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 4, 5, {{3, 5, 1001}, {4, 5, 1002}, {6, 5, 1001}}},
+    {"extend from an attachment", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . O . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 3, 5, {{3, 5, 1001}, {4, 5, 1002}, {6, 5, 1001}}},
+    {"hane at an attachment: no friend three points on", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 4, 0, {{3, 5, 1001}, {4, 5, 1002}}},
     // Diagonal beside a white two-liberty stone with a white stone beyond the empty side.
     {"diagonal atari shape", R"(
         . . . . . . . . .

@@ -72,6 +72,17 @@ void pushThroughLadder(const View& v) {
         propose(v.g, v.at(1, 0), 10);
 }
 
+// Rule 8: an OPP stone with three liberties has attached to p on the way to p's friend
+// three points ahead (the point between is empty): the hane beside it, diagonal to p,
+// with open points around, stops it from turning that way; the opponent extends one
+// point further out.
+void haneAtAttachment(const View& v) {
+    if (!v.oppLiving(1, 0) || v.libs(1, 0) != 3 || !v.empty(2, 0) || !v.ownAt(3, 0) || v.libs(3, 0) <= 2) return;
+    if (v.status(0, 0) <= 0 && v.status(3, 0) <= 0) return;
+    if (!v.free(1, 1) || !v.empty(0, 1) || !v.empty(2, 1) || !v.empty(1, 2)) return;
+    proposeFree(v.g, v.pick(v.at(1, 1), v.at(1, 2)), 5);
+}
+
 // Rule 10: the point ahead of p into open space between two diagonal OPP pairs.
 void stepBetweenPairs(const View& v) {
     if (!v.free(1, 0)) return;
@@ -189,6 +200,7 @@ void stoneRules(GameState& g, Point p) {
     if (libs >= 3 && !mover) everyFrame(g, p, kTurnsAndMirrors, splitSecondLineGap);
     if (libs >= 3 && mover) everyFrame(g, p, kTurnsAndMirrors, secondLineApproach);
     if (libs >= 3 && root) everyFrame(g, p, kTurnsAndMirrors, pushThroughLadder);
+    if (libs >= 3) everyFrame(g, p, kTurnsAndMirrors, haneAtAttachment);
     if (libs >= 3) everyFrame(g, p, kTurnsAndMirrors, thirdLineExtension);
     if (libs >= 3) everyFrame(g, p, kTurns, stepBetweenPairs);
     if (libs >= 4 && mover) firstFrame(g, p, kTurns, splitShortStones);
