@@ -123,7 +123,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .)", BLACK, 8, 5, 0, {{8, 3, 1001}, {7, 3, 1002}, {8, 3, 11, Table::Priority}}},
     // White's stone attaches to black's between it and black's friend three points on,
     // white's other stone guarding one side: black hanes on the open side, diagonal to
-    // its stone; white extends one point further out.
+    // its stone; white jumps from its stone past that point.
     {"hane at an attachment", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -134,7 +134,7 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 4, 4, 5, {{3, 5, 1001}, {4, 5, 1002}, {6, 5, 1001}}},
-    {"extend from an attachment", R"(
+    {"jump out from an attachment", R"(
         . . . . . . . . .
         . . . . . . . . .
         . . . . X . . . .

@@ -74,8 +74,8 @@ void pushThroughLadder(const View& v) {
 
 // Rule 8: an OPP stone with three liberties has attached to p on the way to p's friend
 // three points ahead (the point between is empty): the hane beside it, diagonal to p,
-// with open points around, stops it from turning that way; the opponent extends one
-// point further out.
+// with open points around, stops it from turning that way; the opponent jumps from its
+// stone past that point.
 void haneAtAttachment(const View& v) {
     if (!v.oppLiving(1, 0) || v.libs(1, 0) != 3 || !v.empty(2, 0) || !v.ownAt(3, 0) || v.libs(3, 0) <= 2) return;
     if (v.status(0, 0) <= 0 && v.status(3, 0) <= 0) return;
