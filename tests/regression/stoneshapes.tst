@@ -120,3 +120,29 @@ play B J5
 play W J4
 4 genmove B
 #? [E7]
+
+# Black's two-point jump D3-D6 with white C5 and E4 beside the gap: white wedges at D4,
+# next to its E4 stone, where it cannot be caught.
+clear_board
+play B D6
+play W C5
+play B D3
+play W E4
+play B F6
+play W C3
+play B F3
+play W G7
+5 genmove W
+#? [D4]
+
+# White's D5 attaches to black's D4 on the way to black's D7, white's F5 guarding the
+# right: black hanes at C5 on the open side.
+clear_board
+play B D4
+play W D5
+play B D7
+play W F5
+play B C3
+play W G3
+6 genmove B
+#? [C5]

@@ -13,6 +13,147 @@ using namespace shapetest;
 namespace {
 
 const Case kStoneCases[] = {
+    // Black's two-point jump with a white stone beside the gap next to the upper stone,
+    // which a white stone above holds to three liberties: the wedge there is the point
+    // for both sides.
+    {"wedge into a two-point jump", R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 5, {{3, 5, 1001}, {6, 5, 1001}, {4, 6, 1002}}},
+    {"wedge into a two-point jump for the opponent", R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 5, 5, {{3, 5, 1001}, {6, 5, 1001}, {4, 6, 1002}}},
+    {"wedge into a two-point jump: no white stone beside the gap", R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 5, 1001}, {6, 5, 1001}, {4, 7, 1002}}},
+    {"wedge into a two-point jump: the upper stone keeps four liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 5, 0, {{3, 5, 1001}, {6, 5, 1001}, {4, 6, 1002}}},
+    // White's two-liberty stone is cut from its right-hand friend by black's stone and
+    // hangs on its diagonal friend below-left: black cuts at the linking point
+    // beside it, where white's link below leaves the three stones with two liberties.
+    {"cut from the diagonal friend", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X O . .
+        . . X . X . . O .
+        . . . . O X O . .
+        . . X O . X . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 2, {{5, 5, 1001}, {6, 4, 1001}}},
+    {"cut from the diagonal friend: the cutting stone is short", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X O . .
+        . . X . X . . O .
+        . . . . O X O . .
+        . . X O . . . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0, {{5, 5, 1001}, {6, 4, 1001}}},
+    {"cut from the diagonal friend: the friend has four liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X O . .
+        . . X . X . . O .
+        . . . . O X O . .
+        . . . O . X . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 4, 0, {{5, 5, 1001}, {6, 4, 1001}}},
+    // Black's weak second-line pair under white's third-line wall, which reaches over the
+    // next point: black crawls along the second line.
+    {"weak string crawls under a wall", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O . . . .
+        . . X X . . . . .
+        . . . . . . . . .)", BLACK, 8, 5, 2, {{8, 3, 1001}, {7, 3, 1002}, {8, 3, 11, Table::Priority}}},
+    {"settled string under a wall", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O . . . .
+        . . X X . . . . .
+        . . . . . . . . .)", BLACK, 8, 5, 0, {{8, 3, 1001}, {7, 3, 1002}}},
+    {"weak string under a wall: the wall ends over the string", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O . . . . .
+        . . X X . . . . .
+        . . . . . . . . .)", BLACK, 8, 5, 0, {{8, 3, 1001}, {7, 3, 1002}, {8, 3, 11, Table::Priority}}},
+    // White's stone attaches to black's between it and black's friend three points on,
+    // white's other stone guarding one side: black hanes on the open side, diagonal to
+    // its stone; white jumps from its stone past that point.
+    {"hane at an attachment", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . O . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 4, 5, {{3, 5, 1001}, {4, 5, 1002}, {6, 5, 1001}}},
+    {"jump out from an attachment", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . O . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 3, 5, {{3, 5, 1001}, {4, 5, 1002}, {6, 5, 1001}}},
+    {"hane at an attachment: no friend three points on", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 4, 0, {{3, 5, 1001}, {4, 5, 1002}}},
     // Diagonal beside a white two-liberty stone with a white stone beyond the empty side.
     {"diagonal atari shape", R"(
         . . . . . . . . .

@@ -32,6 +32,7 @@ void blockFirstLineSlide(const View& v);       // rule 36
 void blockNearFirstLineStone(const View& v);   // rule 37
 void weakThirdLineRun(const View& v);          // rule 39
 void secondLineJump(const View& v);            // rule 40
+void crawlUnderWall(const View& v);            // rule 41, second-line family
 void secondLineUnderDiagonal(const View& v);   // rule 42
 
 // ---- corner shapes (stone_shapes_corner.cpp) ----

@@ -72,6 +72,17 @@ void pushThroughLadder(const View& v) {
         propose(v.g, v.at(1, 0), 10);
 }
 
+// Rule 8: an OPP stone with three liberties has attached to p on the way to p's friend
+// three points ahead (the point between is empty): the hane beside it, diagonal to p,
+// with open points around, stops it from turning that way; the opponent jumps from its
+// stone past that point.
+void haneAtAttachment(const View& v) {
+    if (!v.oppLiving(1, 0) || v.libs(1, 0) != 3 || !v.empty(2, 0) || !v.ownAt(3, 0) || v.libs(3, 0) <= 2) return;
+    if (v.status(0, 0) <= 0 && v.status(3, 0) <= 0) return;
+    if (!v.free(1, 1) || !v.empty(0, 1) || !v.empty(2, 1) || !v.empty(1, 2)) return;
+    proposeFree(v.g, v.pick(v.at(1, 1), v.at(1, 2)), 5);
+}
+
 // Rule 10: the point ahead of p into open space between two diagonal OPP pairs.
 void stepBetweenPairs(const View& v) {
     if (!v.free(1, 0)) return;
@@ -136,6 +147,35 @@ void linkAheadBetween(const View& v) {
     proposeFree(v.g, v.pick(v.at(1, side), v.at(1, 0)), 3);
 }
 
+// Rule 16: p, down to three liberties, and an own stone three points ahead form a
+// two-point jump, and an OPP stone touches the gap beside p: the wedge at p+f, which
+// the opponent could play with more than three liberties and without being caught,
+// would leave p short; it is the point for both.
+void wedgeIntoJump(const View& v) {
+    if (v.libs(0, 0) > 3 || !v.free(1, 0) || !v.empty(2, 0) || !v.ownAt(3, 0)) return;
+    if (v.after(v.opp, 1, 0) <= 3 || tryMove(v.g, v.opp, v.own, v.g.moveCount, v.at(1, 0))) return;
+    propose(v.g, v.at(1, 0), 5);
+}
+
+// Rule 21 (the opponent's stone, or either side's when far ahead; away from the edge):
+// p, down to two liberties, is cut from its friend at (0, 2) by an OPP stone beside it
+// that is not short itself, and hangs on its diagonal friend with three liberties at
+// (1, -1). The first of the two linking points where an OPP stone keeps more than one
+// liberty and p's side, linking at the other point, would still be caught: the mover
+// cuts there, or, for its own stone, links there first.
+void cutFromDiagonalFriend(const View& v) {
+    if (!v.oppAt(0, 1) || v.libs(0, 1) <= 2 || !v.ownAt(0, 2) || v.libs(0, 2) >= 5) return;
+    if (!v.ownAt(1, -1) || v.libs(1, -1) != 3) return;
+    if (v.libs(0, 0) != 2 || !v.free(1, 0) || !v.free(0, -1)) return;
+    if (v.after(v.opp, 1, 0) <= 1 || v.after(v.opp, 0, -1) <= 1) return;
+    const Point links[2] = {v.at(1, 0), v.at(0, -1)};
+    for (int i = 0; i < 2; ++i)
+        if (tryAfterReply(v.g, v.own, v.opp, links[i], links[1 - i])) {
+            propose(v.g, links[i], v.group());
+            return;
+        }
+}
+
 // Rule 22 (a weak group's string): the second-line key point (mark 10) on a diagonal
 // of p, where the analysis found the group's base.
 bool weakDiagonalKeyPoint(const View& v) {
@@ -160,13 +200,17 @@ void stoneRules(GameState& g, Point p) {
     if (libs >= 3 && !mover) everyFrame(g, p, kTurnsAndMirrors, splitSecondLineGap);
     if (libs >= 3 && mover) everyFrame(g, p, kTurnsAndMirrors, secondLineApproach);
     if (libs >= 3 && root) everyFrame(g, p, kTurnsAndMirrors, pushThroughLadder);
+    if (libs >= 3) everyFrame(g, p, kTurnsAndMirrors, haneAtAttachment);
     if (libs >= 3) everyFrame(g, p, kTurnsAndMirrors, thirdLineExtension);
     if (libs >= 3) everyFrame(g, p, kTurns, stepBetweenPairs);
     if (libs >= 4 && mover) firstFrame(g, p, kTurns, splitShortStones);
     if (libs >= 4) everyFrame(g, p, kTurnsAndMirrors, thirdLineJumpOut);
+    if (status > 0) everyFrame(g, p, kTurns, wedgeIntoJump);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, haneTowardDeadStone);
     if (status > 0) everyFrame(g, p, kTurns, linkAheadBetween);
     if (status > 0 && libs == 4) everyFrame(g, p, kTurnsAndMirrors, fourthLineWallExtension);
+    if ((!mover || g.assessedMargin > 7) && libs < 5 && g.edgeLine[p] > 3)
+        everyFrame(g, p, kTurnsAndMirrors, cutFromDiagonalFriend);
     if (libs >= 3 && priority != 0) firstFrame(g, p, kDiagonalOrder, weakDiagonalKeyPoint);
     if (status > 0) everyFrame(g, p, kTurns, protectDiagonalFriend);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, shortStringExtension);
@@ -182,6 +226,7 @@ void stoneRules(GameState& g, Point p) {
     if (libs >= 2 && (status < 0 || priority != 0)) everyFrame(g, p, kTurnsAndMirrors, weakThirdLineRun);
     if (libs >= 3 && priority != 0) everyFrame(g, p, kTurnsAndMirrors, secondLineJump);
     if (mover && priority > 12 && g.edgeLine[p] > 2) everyFrame(g, p, kTurnsAndMirrors, runFromApproach);
+    if (mover && priority != 0 && libs > 2) everyFrame(g, p, kTurnsAndMirrors, crawlUnderWall);
     if (mover) everyFrame(g, p, kTurnsAndMirrors, secondLineUnderDiagonal);
 }
 

@@ -232,4 +232,14 @@ void secondLineUnderDiagonal(const View& v) {
         propose(v.g, v.at(1, 0), 3);
 }
 
+// Rule 41, second-line family (the mover's weak string with more than two liberties on
+// the second line; frame: first step along the edge, second to it): OPP stones on the
+// third line over p and over the next point: crawl along the second line under them to
+// keep room for eyes, while the first line below and the point beyond are open.
+void crawlUnderWall(const View& v) {
+    if (v.lineRight() != 2 || !v.oppAt(0, -1) || !v.oppAt(1, -1)) return;
+    if (!v.free(1, 0) || !v.empty(1, 1) || !v.empty(2, 0)) return;
+    propose(v.g, v.at(1, 0), v.group());
+}
+
 }  // namespace tactics::stoneshape
