@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/choice/tactical_shapes.h"
+#include "engine/tactics/reading.h"
 #include "support/board_fixture.h"
 
 using namespace rules;
@@ -78,6 +79,54 @@ constexpr const char* kFlanked = R"(
     . . . . . . . . .
     . . O X O O . X .
     . . . X X X X . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's first-line stone (1,5) under black (2,5), black (2,6) beyond its liberty (1,6).
+constexpr const char* kFirstLineIntrusion = R"(
+    . . . . O . . . .
+    . . . X X X . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's second-line stone (2,5) against black (1,4), (2,4) and (3,5); stones elsewhere make
+// the move count pass ten.
+constexpr const char* kSecondLineAtari = R"(
+    . . . X . . . . .
+    . . . X O . . . .
+    . . . . X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    X . X . X . X . .
+    . . . . . . . . .
+    O . O . O . O . O)";
+
+constexpr const char* kSecondLineAtariEarly = R"(
+    . . . X . . . . .
+    . . . X O . . . .
+    . . . . X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's first-line stone (1,5) between black's second-line stones.
+constexpr const char* kIntruder = R"(
+    . . . . O . . . .
+    . . X X . X X . .
+    . . . . X . . . .
     . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .
@@ -304,8 +353,42 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 21},
-    // White (4,5) and (5,4) hang together only at (5,5): black cuts there.
+    // White's corner stones: (1,1) is on the left edge too, but nothing runs down it.
+    {"CornerStoneDoesNotRunAlongTheSide", R"(
+        O O O . . . . . .
+        . X . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 21},
+    // White's first-line stone (1,5) ends a wall of five stones: nothing runs, no block.
+    {"FirstLineEdgeOfAWallIsNotBlocked", R"(
+        . . . O O . . . .
+        . . X O O O . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 21},
+    // White (4,5) and (5,4) hang together only at (4,4): black's cut leaves (4,5) in
+    // atari, and its escape at (3,5) is caught in a ladder.
     {"DiagonalPairIsCut", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . O X . . .
+        . . . O X X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(4, 4), 32},
+    // In the open the cut at (5,5) leaves both white stones free to run: no cut.
+    {"CutThatCatchesNothingIsLeft", R"(
         . . . . . . . . .
         . . . . . . . . .
         . . . X . . . . .
@@ -314,7 +397,7 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", at(5, 5), 32},
+        . . . . . . . . .)", 0, 32},
     // With white (5,6) the cutting stone at (5,5) would be in atari at once: no cut.
     {"CutIntoAtariIsLeft", R"(
         . . . . . . . . .
@@ -326,6 +409,101 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 32},
+    // White's first-line stone (1,5) in black's area: the block at (1,4) leaves its
+    // escape at (1,6) in atari under black (2,6).
+    {"FirstLineIntrusionIsBlocked", kFirstLineIntrusion, at(1, 4), 6, {{at(1, 4), 5000}}},
+    // On open ground the block is not made by this rule.
+    {"FirstLineStoneOnOpenGroundIsLeft", kFirstLineIntrusion, 0, 6},
+    // White's second-line stone (2,5) with its liberties (2,6) and (1,5): the atari at
+    // (2,6) in black's area leaves the first-line escape one liberty.
+    {"SecondLineStoneIsAtariedOntoTheFirstLine", kSecondLineAtari, at(2, 6), 16, {{at(2, 6), 5000}}},
+    // The same stone early in the game (few moves, no weak group) is left alone.
+    {"SecondLineStoneEarlyIsLeft", kSecondLineAtariEarly, 0, 16, {{at(2, 6), 5000}}},
+    // White (4,4) in atari cuts black's three stones apart and would get out at (5,4):
+    // take it there.
+    {"CuttingStoneInAtariIsTaken", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . X O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(5, 4), 30},
+    // With two liberties it is not taken by this rule.
+    {"CuttingStoneWithTwoLibertiesIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 30},
+    // White's first-line pair (1,4)-(1,5) under black's second line: (2,5) joins black's
+    // stones and leaves the pair two liberties on the edge, where it dies.
+    {"ThreeLibertyPairOnTheEdgeIsCaught", R"(
+        . . . O O . . . .
+        . . X X . X X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(2, 5), 31},
+    // White's pair (4,3)-(4,4) in the open gets out after any fill: no attack.
+    {"ThreeLibertyPairInTheOpenIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X . . . . .
+        . X O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 31},
+    // White's first-line stone (1,5) inside black's area, three liberties: black (2,5)
+    // leaves it two and it cannot get out along the edge.
+    {"ThreeLibertyIntruderIsAttacked", kIntruder, at(2, 5), 39,
+     {{at(1, 4), 5000}, {at(1, 6), 5000}, {at(2, 5), 5000}}},
+    // On open ground it is left to the other rules.
+    {"ThreeLibertyStoneOnOpenGroundIsLeft", kIntruder, 0, 39},
+    // White's pair in atari inside black's wall would get out at (4,3): take it there.
+    {"StringInAtariIsTaken", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X X . . .
+        . . . O O X . . .
+        . . . X X X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(4, 3), 5},
+    // White's first-line pair in atari dies even if it extends to (1,2): no hurry.
+    {"DeadStringInAtariIsLeft", R"(
+        . . O O X . . . .
+        . . X X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 5},
+    // A lone first-line stone in atari against a strong string is only an endgame capture.
+    {"LoneStoneInAtariBesideAStrongStringIsLeft", R"(
+        . . . O X . . . .
+        . . . X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 5},
     // White's first-line stone (1,3): the atari at (2,3) leaves its escape at (1,4) one liberty.
     {"AtariWhoseEscapeGainsNothing", R"(
         . X O . . . . . .
@@ -387,6 +565,7 @@ TEST_P(TacticalShape, RuleGivesItsPointOrStaysSilent) {
     for (Point p = 0; p < kGridCells; ++p)
         if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
     for (auto [q, s] : c.statuses) g->pointStatus[q] = s;
+    tactics::perStringFacts(*g);
     const Point p = choice::proposeTacticalShape(*g, WHITE, BLACK);
     if (c.expected != 0) {
         EXPECT_EQ(p, c.expected);
