@@ -22,7 +22,18 @@ struct ShapeCase {
     Point expected;  // 0: the rule must stay silent
     int rule;
     std::vector<std::pair<Point, int>> statuses = {};  // then these points get these statuses
+    bool late = false;  // the stones were played after 30 opening passes (the endgame)
+    Point last = 0;     // the stone played last, if it matters
 };
+
+// Moves the stones of the move list 30 places up behind passes, so that the position is
+// reached late in the game; the order of the stones and the side to move stay the same.
+void playLate(GameState& g) {
+    constexpr int kPasses = 30;
+    for (int k = g.moveCount; k >= 1; --k) g.moveList[k + kPasses] = g.moveList[k];
+    for (int k = 1; k <= kPasses; ++k) g.moveList[k] = 0;
+    g.moveCount += kPasses;
+}
 
 // White's two-stone string (2,2)-(2,3) crawls on the second line; its liberties are
 // (2,4) ahead and (1,3) on the first line under it.
@@ -330,7 +341,7 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", at(1, 3), 21},
+        . . . . . . . . .)", at(1, 3), 21, {}, true},
     // White's hane (1,4) from (2,5) under black (2,3)-(2,4): block at (1,3).
     {"FirstLineHaneIsBlocked", R"(
         . . . O . . . . .
@@ -341,7 +352,7 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", at(1, 3), 21},
+        . . . . . . . . .)", at(1, 3), 21, {}, true},
     // With no black stone above (1,3) the block would stand alone.
     {"FirstLineBlockWithoutSupportIsLeft", R"(
         . . . O . . . . .
@@ -352,7 +363,29 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
+        . . . . . . . . .)", 0, 21, {}, true},
+    // The same descent before move 31: larger points remain.
+    {"FirstLineDescentEarlyIsLeft", R"(
+        . . . O . . . . .
+        . . X O . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
         . . . . . . . . .)", 0, 21},
+    // White's descent (1,2) beside black (2,1): the block would be on the corner point.
+    {"FirstLineBlockOnTheCornerPointIsLeft", R"(
+        . O . . . . . . .
+        X O . . . . . . .
+        X . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 21, {}, true},
     // White's corner stones: (1,1) is on the left edge too, but nothing runs down it.
     {"CornerStoneDoesNotRunAlongTheSide", R"(
         O O O . . . . . .
@@ -363,7 +396,7 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", 0, 21},
+        . . . . . . . . .)", 0, 21, {}, true},
     // White's first-line stone (1,5) ends a wall of five stones: nothing runs, no block.
     {"FirstLineEdgeOfAWallIsNotBlocked", R"(
         . . . O O . . . .
@@ -374,7 +407,7 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", 0, 21},
+        . . . . . . . . .)", 0, 21, {}, true},
     // White (4,5) and (5,4) hang together only at (4,4): black's cut leaves (4,5) in
     // atari, and its escape at (3,5) is caught in a ladder.
     {"DiagonalPairIsCut", R"(
@@ -453,7 +486,18 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", at(2, 5), 31},
+        . . . . . . . . .)", at(2, 5), 31, {}, false, at(1, 5)},
+    // The same pair when white's last move was elsewhere: lost or not, no hurry.
+    {"ThreeLibertyPairLeftAloneIsNotChased", R"(
+        . . . O O . . . .
+        . . X X . X X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . O)", 0, 31, {}, false, at(9, 9)},
     // White's pair (4,3)-(4,4) in the open gets out after any fill: no attack.
     {"ThreeLibertyPairInTheOpenIsLeft", R"(
         . . . . . . . . .
@@ -464,13 +508,13 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", 0, 31},
+        . . . . . . . . .)", 0, 31, {}, false, at(4, 4)},
     // White's first-line stone (1,5) inside black's area, three liberties: black (2,5)
     // leaves it two and it cannot get out along the edge.
     {"ThreeLibertyIntruderIsAttacked", kIntruder, at(2, 5), 39,
-     {{at(1, 4), 5000}, {at(1, 6), 5000}, {at(2, 5), 5000}}},
+     {{at(1, 4), 5000}, {at(1, 6), 5000}, {at(2, 5), 5000}}, false, at(1, 5)},
     // On open ground it is left to the other rules.
-    {"ThreeLibertyStoneOnOpenGroundIsLeft", kIntruder, 0, 39},
+    {"ThreeLibertyStoneOnOpenGroundIsLeft", kIntruder, 0, 39, {}, false, at(1, 5)},
     // White's pair in atari inside black's wall would get out at (4,3): take it there.
     {"StringInAtariIsTaken", R"(
         . . . . . . . . .
@@ -561,7 +605,8 @@ class TacticalShape : public ::testing::TestWithParam<ShapeCase> {};
 TEST_P(TacticalShape, RuleGivesItsPointOrStaysSilent) {
     const ShapeCase& c = GetParam();
     auto g = fixture::newGame();
-    fixture::setupBoard(*g, c.picture, BLACK);
+    fixture::setupBoard(*g, c.picture, BLACK, c.last);
+    if (c.late) playLate(*g);
     for (Point p = 0; p < kGridCells; ++p)
         if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
     for (auto [q, s] : c.statuses) g->pointStatus[q] = s;

@@ -244,19 +244,23 @@ Point captureLargeString(GameState& g, int o, int m) {
     });
 }
 
+// Rule 21 is an endgame block: up to this move larger points remain.
+constexpr int kFirstLineBlockFrom = 30;
+
 // Rule 21: the other's living first-line stone, backed by its stone above it (a descent)
 // or diagonally above it away from x (a hane), runs along the edge (not out of a corner)
-// towards x under the
-// mover's second-line stone: block it at x, when the block keeps two liberties and
-// cannot be captured. A loose first-line stone is left to the ataris, and the edge stone
-// of a wall (four stones or more) runs nowhere: blocking it is a small endgame move.
+// towards x under the mover's second-line stone: block it at x, when the block keeps two
+// liberties and cannot be captured. A loose first-line stone is left to the ataris, the
+// edge stone of a wall (four stones or more) runs nowhere, and a block on a corner point
+// saves next to nothing.
 Point blockFirstLineRun(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
-        if (status(g, i) <= 0 || g.stringSize[g.stringId[i]] > 3) return 0;
+        if (g.moveCount <= kFirstLineBlockFrom || status(g, i) <= 0 || g.stringSize[g.stringId[i]] > 3) return 0;
         for (const EdgeFrame& f : kEdgeFrames) {
             if (!onEdgeAwayFromCorner(g, i, f)) continue;
             for (int side : {f.r, -f.r}) {
                 const Point x = i + side;
+                if (!onEdgeAwayFromCorner(g, x, f)) continue;
                 if (!isFree(g, x) || g.board[x - f.f] != m || libs(g, x - f.f) <= 1) continue;
                 if (!liveStone(g, o, i - f.f) && !liveStone(g, o, i - f.f - side)) continue;
                 if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;

@@ -117,23 +117,32 @@ bool livingSurroundings(const GameState& g, Point i) {
     return true;
 }
 
+// True when the last move was a stone of i's string or next to it.
+bool justPlayedAt(const GameState& g, Point i) {
+    const Point last = g.moveList[g.moveCount];
+    if (last <= 0 || !isStone(g, last)) return false;
+    return g.stringId[last] == g.stringId[i] || touchesString(g, last, g.stringId[i]);
+}
+
 }  // namespace
 
-// The other's three-liberty string of two stones or more, its neighbours all alive:
-// fill the liberty after which it can be captured.
+// The other's three-liberty string of two stones or more that the other has just played
+// on or beside (the last move), its neighbours all alive: fill the liberty after which it
+// can be captured. A string the other has left alone for a move is either safe or lost
+// anyway, and catching it is no longer urgent.
 Point attackThreeLibertyString(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
         if (libs(g, i) != 3 || status(g, i) <= 0 || g.stringSize[g.stringId[i]] < 2) return 0;
-        if (touchesAtari(g, i) || !livingSurroundings(g, i)) return 0;
+        if (touchesAtari(g, i) || !livingSurroundings(g, i) || !justPlayedAt(g, i)) return 0;
         return fillToCatch(g, o, m, i, false);
     });
 }
 
-// The other's three-liberty string with a liberty in settled area: fill the liberty
-// after which it can be captured.
+// The other's three-liberty string with a liberty in settled area, just played on or
+// beside: fill the liberty after which it can be captured.
 Point attackThreeLibertyIntruder(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
-        if (libs(g, i) != 3 || status(g, i) <= 0 || touchesAtari(g, i)) return 0;
+        if (libs(g, i) != 3 || status(g, i) <= 0 || touchesAtari(g, i) || !justPlayedAt(g, i)) return 0;
         return fillToCatch(g, o, m, i, true);
     });
 }
