@@ -97,18 +97,6 @@ constexpr const char* kFlanked = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
-// White's first-line stone (1,5) under black (2,5), black (2,6) beyond its liberty (1,6).
-constexpr const char* kFirstLineIntrusion = R"(
-    . . . . O . . . .
-    . . . X X X . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .)";
-
 // White's second-line stone (2,5) against black (1,4), (2,4) and (3,5); stones elsewhere make
 // the move count pass ten.
 constexpr const char* kSecondLineAtari = R"(
@@ -125,18 +113,6 @@ constexpr const char* kSecondLineAtari = R"(
 constexpr const char* kSecondLineAtariEarly = R"(
     . . . X . . . . .
     . . . X O . . . .
-    . . . . X . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .)";
-
-// White's first-line stone (1,5) between black's second-line stones.
-constexpr const char* kIntruder = R"(
-    . . . . O . . . .
-    . . X X . X X . .
     . . . . X . . . .
     . . . . . . . . .
     . . . . . . . . .
@@ -442,11 +418,6 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 32},
-    // White's first-line stone (1,5) in black's area: the block at (1,4) leaves its
-    // escape at (1,6) in atari under black (2,6).
-    {"FirstLineIntrusionIsBlocked", kFirstLineIntrusion, at(1, 4), 6, {{at(1, 4), 5000}}},
-    // On open ground the block is not made by this rule.
-    {"FirstLineStoneOnOpenGroundIsLeft", kFirstLineIntrusion, 0, 6},
     // White's second-line stone (2,5) with its liberties (2,6) and (1,5): the atari at
     // (2,6) in black's area leaves the first-line escape one liberty.
     {"SecondLineStoneIsAtariedOntoTheFirstLine", kSecondLineAtari, at(2, 6), 16, {{at(2, 6), 5000}}},
@@ -509,45 +480,6 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 31, {}, false, at(4, 4)},
-    // White's first-line stone (1,5) inside black's area, three liberties: black (2,5)
-    // leaves it two and it cannot get out along the edge.
-    {"ThreeLibertyIntruderIsAttacked", kIntruder, at(2, 5), 39,
-     {{at(1, 4), 5000}, {at(1, 6), 5000}, {at(2, 5), 5000}}, false, at(1, 5)},
-    // On open ground it is left to the other rules.
-    {"ThreeLibertyStoneOnOpenGroundIsLeft", kIntruder, 0, 39, {}, false, at(1, 5)},
-    // White's pair in atari inside black's wall would get out at (4,3): take it there.
-    {"StringInAtariIsTaken", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . X X X . . .
-        . . . O O X . . .
-        . . . X X X . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", at(4, 3), 5},
-    // White's first-line pair in atari dies even if it extends to (1,2): no hurry.
-    {"DeadStringInAtariIsLeft", R"(
-        . . O O X . . . .
-        . . X X X . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", 0, 5},
-    // A lone first-line stone in atari against a strong string is only an endgame capture.
-    {"LoneStoneInAtariBesideAStrongStringIsLeft", R"(
-        . . . O X . . . .
-        . . . X X . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", 0, 5},
     // White's first-line stone (1,3): the atari at (2,3) leaves its escape at (1,4) one liberty.
     {"AtariWhoseEscapeGainsNothing", R"(
         . X O . . . . . .

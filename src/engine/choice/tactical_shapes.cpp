@@ -336,7 +336,6 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {2, [](GameState& g, int o, int m) { return blockDiagonalLink(g, o, m); }},
         {3, [](GameState& g, int o, int) { return stopSecondLineCrawl(g, o); }},
         {4, [](GameState& g, int o, int m) { return thirdLineHane(g, o, m); }},
-        {6, blockFirstLineIntrusion},
         {7, [](GameState& g, int o, int m) { return blockSecondLineString(g, o, m); }},
         {10, [](GameState& g, int o, int m) { return extendShortString(g, o, m); }},
         {11, [](GameState& g, int o, int m) { return connectPeepedGap(g, o, m); }},
@@ -348,10 +347,8 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {30, captureCuttingStone},
         {31, attackThreeLibertyString},
         {32, [](GameState& g, int o, int m) { return cutDiagonalPair(g, o, m); }},
-        {39, attackThreeLibertyIntruder},
         {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
         {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
-        {5, captureStringInAtari},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
     };
     return firstRuleThatFires(g, g.choice.shapeRuleNo, kRules, o, m);

@@ -1,6 +1,5 @@
 #include "engine/choice/tactical_shapes_captures.h"
 
-#include "engine/analysis/frames.h"
 #include "engine/choice/rule_cells.h"
 #include "engine/choice/tactical_cells.h"
 #include "engine/tactics/reading.h"
@@ -10,9 +9,6 @@ namespace choice {
 
 using namespace rules;
 using namespace cells;
-using analysis::EdgeFrame;
-using analysis::kEdgeFrames;
-using analysis::lineToward;
 
 namespace {
 
@@ -26,16 +22,16 @@ Point urgentTakingPoint(GameState& g, int o, int m, Point i) {
     return tactics::tryMove(g, o, m, g.moveCount, x) ? 0 : x;
 }
 
-// True when the string at i touches a stone of c in atari (it could capture its way out).
+// True when the string at i touches a stone of the other colour in atari (it could
+// capture its way out).
 bool touchesAtari(const GameState& g, Point i) { return g.atariNeighbour[g.stringId[i]] != 0; }
 
-// Number of different strings of colour c on the four neighbours of x whose liberties are
-// at most `most`.
-int stringsAround(const GameState& g, int c, Point x, int most) {
+// Number of different strings of colour c on the four neighbours of x.
+int stringsAround(const GameState& g, int c, Point x) {
     int seen[4] = {}, n = 0;
     for (int d : kNeighbourSteps) {
         const Point y = x + d;
-        if (g.board[y] != c || libs(g, y) > most) continue;
+        if (g.board[y] != c) continue;
         const int s = g.stringId[y];
         bool known = false;
         for (int k = 0; k < n; ++k) known = known || seen[k] == s;
@@ -45,25 +41,6 @@ int stringsAround(const GameState& g, int c, Point x, int most) {
 }
 
 }  // namespace
-
-// The other's two-liberty stone i on the first line has one liberty x beside it along the
-// edge, in settled area: block there when the block keeps two liberties and the other's
-// string, extending at its last liberty, can still be captured.
-Point blockFirstLineIntrusion(GameState& g, int o, int m) {
-    return walkColour(g, o, [&](Point i) -> Point {
-        if (libs(g, i) != 2 || status(g, i) <= 1 || touchesAtari(g, i)) return 0;
-        const auto [L1, L2] = twoLiberties(g, i);
-        for (const EdgeFrame& f : kEdgeFrames) {
-            if (!onEdgeAwayFromCorner(g, i, f)) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point x = i + side, y = x == L1 ? L2 : L1;
-                if ((x != L1 && x != L2) || !isFree(g, x) || !settled(g, x)) continue;
-                if (libertiesAfterPlay(g, m, x) > 1 && tactics::tryAfterReply(g, o, m, x, y)) return x;
-            }
-        }
-        return 0;
-    });
-}
 
 // The other's two-liberty string on the second line, one liberty x on the second or third
 // line and the other y on the first line under it: the atari at x, in an area (status
@@ -87,7 +64,7 @@ Point ataryOntoTheFirstLine(GameState& g, int o, int m) {
 // it gets out.
 Point captureCuttingStone(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
-        if (status(g, i) <= 1 || stringsAround(g, m, i, 361) < 2) return 0;
+        if (status(g, i) <= 1 || stringsAround(g, m, i) < 2) return 0;
         return urgentTakingPoint(g, o, m, i);
     });
 }
@@ -96,11 +73,10 @@ namespace {
 
 // The liberty of the other's three-liberty string at i where the mover's stone gets the
 // most liberties (two at least) and after which the string, left with two, is captured
-// wherever it extends; with `inArea`, only when one of its liberties is settled area. 0 if none.
-Point fillToCatch(GameState& g, int o, int m, Point i, bool inArea) {
+// wherever it extends; 0 if none.
+Point fillToCatch(GameState& g, int o, int m, Point i) {
     Point l[3] = {};
     if (!findThreeLiberties(g, i, l[0], l[1], l[2])) return 0;
-    if (inArea && !settled(g, l[0]) && !settled(g, l[1]) && !settled(g, l[2])) return 0;
     Point best = 0;
     int most = 1;
     for (Point x : l) {
@@ -134,26 +110,7 @@ Point attackThreeLibertyString(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
         if (libs(g, i) != 3 || status(g, i) <= 0 || g.stringSize[g.stringId[i]] < 2) return 0;
         if (touchesAtari(g, i) || !livingSurroundings(g, i) || !justPlayedAt(g, i)) return 0;
-        return fillToCatch(g, o, m, i, false);
-    });
-}
-
-// The other's three-liberty string with a liberty in settled area, just played on or
-// beside: fill the liberty after which it can be captured.
-Point attackThreeLibertyIntruder(GameState& g, int o, int m) {
-    return walkColour(g, o, [&](Point i) -> Point {
-        if (libs(g, i) != 3 || status(g, i) <= 0 || touchesAtari(g, i) || !justPlayedAt(g, i)) return 0;
-        return fillToCatch(g, o, m, i, true);
-    });
-}
-
-// The other's string in atari that would get out by extending: take it when it has two
-// stones or more, or when it presses a mover's string short of liberties (two or fewer).
-Point captureStringInAtari(GameState& g, int o, int m) {
-    return walkColour(g, o, [&](Point i) -> Point {
-        if (status(g, i) <= 0 || libs(g, i) != 1) return 0;
-        if (g.stringSize[g.stringId[i]] < 2 && stringsAround(g, m, i, 2) == 0) return 0;
-        return urgentTakingPoint(g, o, m, i);
+        return fillToCatch(g, o, m, i);
     });
 }
 

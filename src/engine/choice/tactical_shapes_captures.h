@@ -1,7 +1,7 @@
 #pragma once
-// The tactical shape rules that take or catch the other's short strings: captures of
-// strings in atari, ataris that leave no way out, and the attack on a three-liberty
-// string in settled area. Each finder gets (state, other colour, mover colour) and
+// The tactical shape rules that take or catch the other's short strings: the capture of
+// a cutting stone in atari, the atari that leaves no way out but the first line, and the
+// attack on a three-liberty string. Each finder gets (state, other colour, mover colour) and
 // returns its point or 0.
 
 #include "rules/game_state.h"
@@ -11,17 +11,11 @@ namespace choice {
 using rules::GameState;
 using rules::Point;
 
-// Rule 6: the block on the first line in front of the other's two-liberty edge stone.
-Point blockFirstLineIntrusion(GameState& g, int o, int m);
 // Rule 16: the atari on the other's two-liberty second-line string that leaves it only the first line.
 Point ataryOntoTheFirstLine(GameState& g, int o, int m);
 // Rule 30: the capture of the other's cutting stone in atari.
 Point captureCuttingStone(GameState& g, int o, int m);
 // Rule 31: the attack on the other's three-liberty string that catches it.
 Point attackThreeLibertyString(GameState& g, int o, int m);
-// Rule 39: the attack on the other's three-liberty string in settled area that catches it.
-Point attackThreeLibertyIntruder(GameState& g, int o, int m);
-// Rule 5: the capture of the other's string in atari that matters.
-Point captureStringInAtari(GameState& g, int o, int m);
 
 }  // namespace choice
