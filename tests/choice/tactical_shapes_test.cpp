@@ -22,14 +22,14 @@ struct ShapeCase {
     Point expected;  // 0: the rule must stay silent
     int rule;
     std::vector<std::pair<Point, int>> statuses = {};  // then these points get these statuses
-    bool late = false;  // the stones were played after 30 opening passes (the endgame)
+    bool late = false;  // the stones were played after 50 opening passes (the endgame)
     Point last = 0;     // the stone played last, if it matters
 };
 
-// Moves the stones of the move list 30 places up behind passes, so that the position is
+// Moves the stones of the move list 50 places up behind passes, so that the position is
 // reached late in the game; the order of the stones and the side to move stay the same.
 void playLate(GameState& g) {
-    constexpr int kPasses = 30;
+    constexpr int kPasses = 50;
     for (int k = g.moveCount; k >= 1; --k) g.moveList[k + kPasses] = g.moveList[k];
     for (int k = 1; k <= kPasses; ++k) g.moveList[k] = 0;
     g.moveCount += kPasses;
@@ -118,6 +118,30 @@ constexpr const char* kSecondLineAtariEarly = R"(
     . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's strings (5,3)-(5,5) and (6,6)-(6,7), three liberties each, meet only at the
+// cutting point (5,6) beside white's (6,5).
+constexpr const char* kCuttingPoint = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . O O . . . O . .
+    . O X X X . . O .
+    . . O O O X X O .
+    . . . . . . O . .
+    . . . . . O . . .
+    . . . . . . . . .)";
+
+constexpr const char* kCuttingPointOpen = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . O O . . . O . .
+    . O X X X . . O .
+    . . O O O X X O .
+    . . . . . . O . .
     . . . . . . . . .
     . . . . . . . . .)";
 
@@ -340,7 +364,7 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 21, {}, true},
-    // The same descent before move 31: larger points remain.
+    // The same descent before move 46: larger points remain.
     {"FirstLineDescentEarlyIsLeft", R"(
         . . . O . . . . .
         . . X O . . . . .
@@ -367,17 +391,6 @@ const ShapeCase kCases[] = {
         O O O . . . . . .
         . X . X . . . . .
         . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", 0, 21, {}, true},
-    // White's first-line stone (1,5) ends a wall of five stones: nothing runs, no block.
-    {"FirstLineEdgeOfAWallIsNotBlocked", R"(
-        . . . O O . . . .
-        . . X O O O . . .
-        . . X . . . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
@@ -423,6 +436,12 @@ const ShapeCase kCases[] = {
     {"SecondLineStoneIsAtariedOntoTheFirstLine", kSecondLineAtari, at(2, 6), 16, {{at(2, 6), 5000}}},
     // The same stone early in the game (few moves, no weak group) is left alone.
     {"SecondLineStoneEarlyIsLeft", kSecondLineAtariEarly, 0, 16, {{at(2, 6), 5000}}},
+    // White's cut at (5,6) between black's three-liberty strings (5,3)-(5,5) and
+    // (6,6)-(6,7) would leave the second one two liberties and no way out (white (7,7),
+    // (8,6), (6,8), (5,8), (4,7) around it): black connects there first.
+    {"CuttingPointThatWouldLoseAStringIsConnected", kCuttingPoint, at(5, 6), 24},
+    // Without white (8,6) black's pair gets out at (7,6) after the cut: no hurry.
+    {"CuttingPointWithAWayOutIsLeft", kCuttingPointOpen, 0, 24},
     // White (4,4) in atari cuts black's three stones apart and would get out at (5,4):
     // take it there.
     {"CuttingStoneInAtariIsTaken", R"(

@@ -245,17 +245,16 @@ Point captureLargeString(GameState& g, int o, int m) {
 }
 
 // Rule 21 is an endgame block: up to this move larger points remain.
-constexpr int kFirstLineBlockFrom = 30;
+constexpr int kFirstLineBlockFrom = 45;
 
 // Rule 21: the other's living first-line stone, backed by its stone above it (a descent)
 // or diagonally above it away from x (a hane), runs along the edge (not out of a corner)
 // towards x under the mover's second-line stone: block it at x, when the block keeps two
-// liberties and cannot be captured. A loose first-line stone is left to the ataris, the
-// edge stone of a wall (four stones or more) runs nowhere, and a block on a corner point
-// saves next to nothing.
+// liberties and cannot be captured. A loose first-line stone is left to the ataris, and
+// a block on a corner point saves next to nothing.
 Point blockFirstLineRun(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
-        if (g.moveCount <= kFirstLineBlockFrom || status(g, i) <= 0 || g.stringSize[g.stringId[i]] > 3) return 0;
+        if (g.moveCount <= kFirstLineBlockFrom || status(g, i) <= 0) return 0;
         for (const EdgeFrame& f : kEdgeFrames) {
             if (!onEdgeAwayFromCorner(g, i, f)) continue;
             for (int side : {f.r, -f.r}) {
@@ -344,6 +343,7 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {18, [](GameState& g, int o, int m) { return haneUnderFlankingStone(g, o, m); }},
         {20, [](GameState& g, int o, int m) { return captureLargeString(g, o, m); }},
         {21, [](GameState& g, int o, int m) { return blockFirstLineRun(g, o, m); }},
+        {24, defendCuttingPoint},
         {30, captureCuttingStone},
         {31, attackThreeLibertyString},
         {32, [](GameState& g, int o, int m) { return cutDiagonalPair(g, o, m); }},

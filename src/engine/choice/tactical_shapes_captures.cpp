@@ -60,6 +60,25 @@ Point ataryOntoTheFirstLine(GameState& g, int o, int m) {
     });
 }
 
+// The other's roomy stone i (three liberties or more) beside two of the mover's strings
+// of three liberties each on i + v and i + h, which hang together only through the
+// diagonal D = i + v + h: connect at D when the other's cut there would stand (two
+// liberties, not capturable) and catch one of the two strings.
+Point defendCuttingPoint(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) < 3) return 0;
+        for (int v : {-21, 21})
+            for (int h : {-1, 1}) {
+                const Point D = i + v + h, a = i + v, b = i + h;
+                if (!isFree(g, D) || g.board[a] != m || g.board[b] != m || g.stringId[a] == g.stringId[b]) continue;
+                if (libs(g, a) != 3 || libs(g, b) != 3) continue;
+                if (libertiesAfterPlay(g, o, D) <= 1 || tactics::tryMove(g, o, m, g.moveCount, D)) continue;
+                if (caughtAfter(g, m, o, D, a) || caughtAfter(g, m, o, D, b)) return D;
+            }
+        return 0;
+    });
+}
+
 // The other's stone i in atari cutting two of the mover's strings apart: take it before
 // it gets out.
 Point captureCuttingStone(GameState& g, int o, int m) {
