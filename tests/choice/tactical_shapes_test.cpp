@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/choice/tactical_shapes.h"
+#include "engine/tactics/reading.h"
 #include "support/board_fixture.h"
 
 using namespace rules;
@@ -21,7 +22,18 @@ struct ShapeCase {
     Point expected;  // 0: the rule must stay silent
     int rule;
     std::vector<std::pair<Point, int>> statuses = {};  // then these points get these statuses
+    bool late = false;  // the stones were played after 50 opening passes (the endgame)
+    Point last = 0;     // the stone played last, if it matters
 };
+
+// Moves the stones of the move list 50 places up behind passes, so that the position is
+// reached late in the game; the order of the stones and the side to move stay the same.
+void playLate(GameState& g) {
+    constexpr int kPasses = 50;
+    for (int k = g.moveCount; k >= 1; --k) g.moveList[k + kPasses] = g.moveList[k];
+    for (int k = 1; k <= kPasses; ++k) g.moveList[k] = 0;
+    g.moveCount += kPasses;
+}
 
 // White's two-stone string (2,2)-(2,3) crawls on the second line; its liberties are
 // (2,4) ahead and (1,3) on the first line under it.
@@ -82,6 +94,54 @@ constexpr const char* kFlanked = R"(
     . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's second-line stone (2,5) against black (1,4), (2,4) and (3,5); stones elsewhere make
+// the move count pass ten.
+constexpr const char* kSecondLineAtari = R"(
+    . . . X . . . . .
+    . . . X O . . . .
+    . . . . X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    X . X . X . X . .
+    . . . . . . . . .
+    O . O . O . O . O)";
+
+constexpr const char* kSecondLineAtariEarly = R"(
+    . . . X . . . . .
+    . . . X O . . . .
+    . . . . X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's strings (5,3)-(5,5) and (6,6)-(6,7), three liberties each, meet only at the
+// cutting point (5,6) beside white's (6,5).
+constexpr const char* kCuttingPoint = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . O O . . . O . .
+    . O X X X . . O .
+    . . O O O X X O .
+    . . . . . . O . .
+    . . . . . O . . .
+    . . . . . . . . .)";
+
+constexpr const char* kCuttingPointOpen = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . O O . . . O . .
+    . O X X X . . O .
+    . . O O O X X O .
+    . . . . . . O . .
     . . . . . . . . .
     . . . . . . . . .)";
 
@@ -281,7 +341,7 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", at(1, 3), 21},
+        . . . . . . . . .)", at(1, 3), 21, {}, true},
     // White's hane (1,4) from (2,5) under black (2,3)-(2,4): block at (1,3).
     {"FirstLineHaneIsBlocked", R"(
         . . . O . . . . .
@@ -292,7 +352,7 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", at(1, 3), 21},
+        . . . . . . . . .)", at(1, 3), 21, {}, true},
     // With no black stone above (1,3) the block would stand alone.
     {"FirstLineBlockWithoutSupportIsLeft", R"(
         . . . O . . . . .
@@ -303,9 +363,54 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
+        . . . . . . . . .)", 0, 21, {}, true},
+    // The same descent before move 46: larger points remain.
+    {"FirstLineDescentEarlyIsLeft", R"(
+        . . . O . . . . .
+        . . X O . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
         . . . . . . . . .)", 0, 21},
-    // White (4,5) and (5,4) hang together only at (5,5): black cuts there.
+    // White's descent (1,2) beside black (2,1): the block would be on the corner point.
+    {"FirstLineBlockOnTheCornerPointIsLeft", R"(
+        . O . . . . . . .
+        X O . . . . . . .
+        X . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 21, {}, true},
+    // White's corner stones: (1,1) is on the left edge too, but nothing runs down it.
+    {"CornerStoneDoesNotRunAlongTheSide", R"(
+        O O O . . . . . .
+        . X . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 21, {}, true},
+    // White (4,5) and (5,4) hang together only at (4,4): black's cut leaves (4,5) in
+    // atari, and its escape at (3,5) is caught in a ladder.
     {"DiagonalPairIsCut", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . O X . . .
+        . . . O X X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(4, 4), 32},
+    // In the open the cut at (5,5) leaves both white stones free to run: no cut.
+    {"CutThatCatchesNothingIsLeft", R"(
         . . . . . . . . .
         . . . . . . . . .
         . . . X . . . . .
@@ -314,7 +419,7 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", at(5, 5), 32},
+        . . . . . . . . .)", 0, 32},
     // With white (5,6) the cutting stone at (5,5) would be in atari at once: no cut.
     {"CutIntoAtariIsLeft", R"(
         . . . . . . . . .
@@ -326,6 +431,74 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 32},
+    // White's second-line stone (2,5) with its liberties (2,6) and (1,5): the atari at
+    // (2,6) in black's area leaves the first-line escape one liberty.
+    {"SecondLineStoneIsAtariedOntoTheFirstLine", kSecondLineAtari, at(2, 6), 16, {{at(2, 6), 5000}}},
+    // The same stone early in the game (few moves, no weak group) is left alone.
+    {"SecondLineStoneEarlyIsLeft", kSecondLineAtariEarly, 0, 16, {{at(2, 6), 5000}}},
+    // White's cut at (5,6) between black's three-liberty strings (5,3)-(5,5) and
+    // (6,6)-(6,7) would leave the second one two liberties and no way out (white (7,7),
+    // (8,6), (6,8), (5,8), (4,7) around it): black connects there first.
+    {"CuttingPointThatWouldLoseAStringIsConnected", kCuttingPoint, at(5, 6), 24},
+    // Without white (8,6) black's pair gets out at (7,6) after the cut: no hurry.
+    {"CuttingPointWithAWayOutIsLeft", kCuttingPointOpen, 0, 24},
+    // White (4,4) in atari cuts black's three stones apart and would get out at (5,4):
+    // take it there.
+    {"CuttingStoneInAtariIsTaken", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . X O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(5, 4), 30},
+    // With two liberties it is not taken by this rule.
+    {"CuttingStoneWithTwoLibertiesIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 30},
+    // White's first-line pair (1,4)-(1,5) under black's second line: (2,5) joins black's
+    // stones and leaves the pair two liberties on the edge, where it dies.
+    {"ThreeLibertyPairOnTheEdgeIsCaught", R"(
+        . . . O O . . . .
+        . . X X . X X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(2, 5), 31, {}, false, at(1, 5)},
+    // The same pair when white's last move was elsewhere: lost or not, no hurry.
+    {"ThreeLibertyPairLeftAloneIsNotChased", R"(
+        . . . O O . . . .
+        . . X X . X X . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . O)", 0, 31, {}, false, at(9, 9)},
+    // White's pair (4,3)-(4,4) in the open gets out after any fill: no attack.
+    {"ThreeLibertyPairInTheOpenIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X . . . . .
+        . X O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 31, {}, false, at(4, 4)},
     // White's first-line stone (1,3): the atari at (2,3) leaves its escape at (1,4) one liberty.
     {"AtariWhoseEscapeGainsNothing", R"(
         . X O . . . . . .
@@ -383,10 +556,12 @@ class TacticalShape : public ::testing::TestWithParam<ShapeCase> {};
 TEST_P(TacticalShape, RuleGivesItsPointOrStaysSilent) {
     const ShapeCase& c = GetParam();
     auto g = fixture::newGame();
-    fixture::setupBoard(*g, c.picture, BLACK);
+    fixture::setupBoard(*g, c.picture, BLACK, c.last);
+    if (c.late) playLate(*g);
     for (Point p = 0; p < kGridCells; ++p)
         if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
     for (auto [q, s] : c.statuses) g->pointStatus[q] = s;
+    tactics::perStringFacts(*g);
     const Point p = choice::proposeTacticalShape(*g, WHITE, BLACK);
     if (c.expected != 0) {
         EXPECT_EQ(p, c.expected);

@@ -2,6 +2,8 @@
 
 #include "engine/analysis/frames.h"
 #include "engine/choice/rule_cells.h"
+#include "engine/choice/tactical_cells.h"
+#include "engine/choice/tactical_shapes_captures.h"
 #include "engine/tactics/reading.h"
 #include "rules/strings.h"
 
@@ -242,17 +244,22 @@ Point captureLargeString(GameState& g, int o, int m) {
     });
 }
 
+// Rule 21 is an endgame block: up to this move larger points remain.
+constexpr int kFirstLineBlockFrom = 45;
+
 // Rule 21: the other's living first-line stone, backed by its stone above it (a descent)
-// or diagonally above it away from x (a hane), runs along the edge towards x under the
-// mover's second-line stone: block it at x, when the block keeps two liberties and
-// cannot be captured. A loose first-line stone is left to the ataris.
+// or diagonally above it away from x (a hane), runs along the edge (not out of a corner)
+// towards x under the mover's second-line stone: block it at x, when the block keeps two
+// liberties and cannot be captured. A loose first-line stone is left to the ataris, and
+// a block on a corner point saves next to nothing.
 Point blockFirstLineRun(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
-        if (status(g, i) <= 0) return 0;
+        if (g.moveCount <= kFirstLineBlockFrom || status(g, i) <= 0) return 0;
         for (const EdgeFrame& f : kEdgeFrames) {
-            if (lineToward(g, i, f.f) != 1) continue;
+            if (!onEdgeAwayFromCorner(g, i, f)) continue;
             for (int side : {f.r, -f.r}) {
                 const Point x = i + side;
+                if (!onEdgeAwayFromCorner(g, x, f)) continue;
                 if (!isFree(g, x) || g.board[x - f.f] != m || libs(g, x - f.f) <= 1) continue;
                 if (!liveStone(g, o, i - f.f) && !liveStone(g, o, i - f.f - side)) continue;
                 if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
@@ -264,8 +271,9 @@ Point blockFirstLineRun(GameState& g, int o, int m) {
 
 // Rule 32: beside the mover's roomy stone i, the other's stones on i + v and i + h (two
 // strings) hang together only through the diagonal i + v + h: cut there, when the cutting
-// stone keeps two liberties, cannot be taken, and leaves one of the two strings short
-// (two liberties or fewer).
+// stone keeps two liberties, cannot be taken, and one of the two strings, short of
+// liberties after the cut, can then be captured. A cut that catches nothing is left: it
+// only makes two weak groups.
 Point cutDiagonalPair(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (libs(g, i) <= 2) return 0;
@@ -273,8 +281,8 @@ Point cutDiagonalPair(GameState& g, int o, int m) {
             for (int h : {-1, 1}) {
                 const Point D = i + v + h, a = i + v, b = i + h;
                 if (!isFree(g, D) || !liveStone(g, o, a) || !liveStone(g, o, b) || g.stringId[a] == g.stringId[b]) continue;
-                if (libs(g, a) > 3 && libs(g, b) > 3) continue;
-                if (libertiesAfterPlay(g, m, D) > 1 && !tactics::tryMove(g, m, o, g.moveCount, D)) return D;
+                if (libertiesAfterPlay(g, m, D) <= 1 || tactics::tryMove(g, m, o, g.moveCount, D)) continue;
+                if (caughtAfter(g, o, m, D, a) || caughtAfter(g, o, m, D, b)) return D;
             }
         return 0;
     });
@@ -331,9 +339,13 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {10, [](GameState& g, int o, int m) { return extendShortString(g, o, m); }},
         {11, [](GameState& g, int o, int m) { return connectPeepedGap(g, o, m); }},
         {15, [](GameState& g, int o, int m) { return extendPressedSecondLine(g, o, m); }},
+        {16, ataryOntoTheFirstLine},
         {18, [](GameState& g, int o, int m) { return haneUnderFlankingStone(g, o, m); }},
         {20, [](GameState& g, int o, int m) { return captureLargeString(g, o, m); }},
         {21, [](GameState& g, int o, int m) { return blockFirstLineRun(g, o, m); }},
+        {24, defendCuttingPoint},
+        {30, captureCuttingStone},
+        {31, attackThreeLibertyString},
         {32, [](GameState& g, int o, int m) { return cutDiagonalPair(g, o, m); }},
         {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
         {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
