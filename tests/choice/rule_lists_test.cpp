@@ -31,6 +31,54 @@ struct RuleCase {
     std::vector<std::pair<Point, int>> digits = {};  // the strings at these points get these group digits
 };
 
+// Black's third-line stone (3,4) beside white's (3,5), the two lines above them open.
+constexpr const char* kThirdLinePair = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's (2,4) under black's (3,4), with white (3,5) behind it.
+constexpr const char* kUnderTheWall = R"(
+    . . . . . . . . .
+    . . . O . . . . .
+    . . . X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's first-line hane (1,4) under black's (2,4)-(3,4), coming from white (2,5)-(3,5).
+constexpr const char* kFirstLineHane = R"(
+    . . . O . . . . .
+    . . . X O . . . .
+    . . . X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's lone second-line stone (2,3) beside black's wall (3,4), white's (3,5) beyond.
+constexpr const char* kInvader = R"(
+    . . . . . . . . .
+    . . O . . . . . .
+    . . . X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 // White (1,3) cut in and ataried black (1,2); it is in atari itself at (1,4).
 constexpr const char* kIntruder = R"(
     . X O . . . . . .
@@ -427,6 +475,54 @@ const RuleCase kCases[] = {
     {"CrawlOverOpenFirstLineIsLeft", List::Territory, kCrawl, 0, 0, {}, 0, 2},
     {"ShortStoneExtendsIntoOpenArea", List::Territory, kShortStone, 0, 0, {{at(6, 4), 3200}}, at(6, 4), 4},
     {"ShortStoneWithoutOpenAreaIsLeft", List::Territory, kShortStone, 0, 0, {}, 0, 4},
+    // Black's third-line stone (3,4) beside white's (3,5) over an open edge, black's area
+    // behind: the descent to (2,4) before white hanes there.
+    {"ThirdLineStoneDescends", List::Boundary, kThirdLinePair, 0, 0, {{at(2, 3), 5000}}, at(2, 4), 9},
+    {"DescentWithoutAreaBehindIsLeft", List::Boundary, kThirdLinePair, 0, 0, {}, 0, 9},
+    // White's lone stone (2,4) came in under black's wall (3,4) from (3,5): block at (2,3),
+    // on black's side (black's claim above it).
+    {"IntrusionUnderTheWallIsBlocked", List::Boundary, kUnderTheWall, 0, 0, {{at(3, 3), 3200}}, at(2, 3), 21},
+    {"IntrusionIntoTheOthersClaimIsLeft", List::Boundary, kUnderTheWall, 0, 0, {{at(3, 3), 3200}, {at(2, 3), 3100}}, 0, 21},
+    {"IntrusionOutsideTheAreaIsLeft", List::Boundary, kUnderTheWall, 0, 0, {}, 0, 21},
+    // Without a white stone behind it the intruder is not coming from white's side.
+    {"StoneWithoutSupportIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 3), 5000}}, 0, 21},
+    // White's two stones (2,4)-(2,5) push under black's wall: block at (2,3).
+    {"SecondLinePushUnderTheWallIsBlocked", List::Territory, R"(
+        . . . . . . . . .
+        . . . O O . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 3), 5000}}, at(2, 3), 20},
+    // White's first-line hane (1,4) under black's (2,4): block at (1,3) in black's area.
+    {"FirstLineHaneIsBlocked", List::Territory, kFirstLineHane, 0, 0, {{at(1, 3), 5000}}, at(1, 3), 20},
+    {"HaneOutsideTheAreaIsLeft", List::Territory, kFirstLineHane, 0, 0, {}, 0, 20},
+    // White's lone (2,3) under black's wall could go home along (2,4): cut it off there.
+    {"InvaderIsCutOffFromHome", List::Territory, kInvader, 0, 0, {}, at(2, 4), 15},
+    // Inside white's own area it is white's stone at home.
+    {"StoneInTheOthersAreaIsLeft", List::Territory, kInvader, 0, 0, {{at(2, 2), 4000}}, 0, 15},
+    {"InvaderWithNoWayHomeIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 15},
 };
 
 class RuleList : public ::testing::TestWithParam<RuleCase> {};

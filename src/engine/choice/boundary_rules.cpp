@@ -2,6 +2,7 @@
 
 #include "engine/analysis/frames.h"
 #include "engine/choice/cleanup_rules.h"
+#include "engine/choice/edge_blocks.h"
 #include "engine/choice/rule_cells.h"
 #include "engine/tactics/reading.h"
 #include "rules/strings.h"
@@ -128,9 +129,6 @@ Point keepOutsideLiberty(GameState& g, int m) {
     });
 }
 
-// The area code of c's side: 5000 for black, 4000 for white.
-int areaOf(int c) { return c == BLACK ? 5000 : 4000; }
-
 // Rule 10: the atari from outside on the other's two-liberty string whose other liberty
 // lies in settled area, so that it can only run into it; not on a point crowded by the
 // mover's own stones, not beside a stone in atari the string could take, and before move
@@ -208,6 +206,39 @@ Point haneOrDescend(GameState& g, int o, int m) {
     });
 }
 
+
+// Rule 9: the mover's third-line stone faces the other's third-line stone beside it over
+// an open edge, with the mover's settled area behind it: descend to the second line before
+// the other's hane there, when the descent stays.
+Point descendFromThirdLine(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 3) continue;
+            for (int side : {f.r, -f.r}) {
+                if (!liveStone(g, o, i + side) || status(g, i + f.f - side) != areaOf(m)) continue;
+                bool open = true;
+                for (Point x : {i + f.f, i + 2 * f.f, i + f.f + side, i + 2 * f.f + side}) open &= g.board[x] == EMPTY;
+                const Point x = i + f.f;
+                if (open && isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x))
+                    return x;
+            }
+        }
+        return 0;
+    });
+}
+
+// Rule 21: the other's lone second-line stone (three liberties) has come in under the
+// mover's wall from its own side: block in front of it, inside the mover's area.
+Point blockTheIntrusion(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 3 || status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames)
+            for (int side : {f.r, -f.r})
+                if (Point x = blockUnderTheWall(g, o, m, i, f, side)) return x;
+        return 0;
+    });
+}
 }  // namespace
 
 bool noWeakTouch(const GameState& g, int c, int s) {
@@ -226,11 +257,13 @@ Point proposeBoundaryMove(GameState& g, int o, int m) {
         {27, [](GameState& g, int o, int m) { return haneIntoCorner(g, o, m); }},
         {26, [](GameState& g, int o, int m) { return blockCornerHane(g, o, m); }},
         {6, [](GameState& g, int o, int m) { return ataryStrongString(g, o, m); }},
+        {9, [](GameState& g, int o, int m) { return descendFromThirdLine(g, o, m); }},
         {10, [](GameState& g, int o, int m) { return ataryIntoTerritory(g, o, m); }},
         {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
         {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
         {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
         {20, [](GameState& g, int o, int m) { return blockTwoAhead(g, o, m); }},
+        {21, [](GameState& g, int o, int m) { return blockTheIntrusion(g, o, m); }},
         {25, [](GameState& g, int o, int m) { return haneOrDescend(g, o, m); }},
     };
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);

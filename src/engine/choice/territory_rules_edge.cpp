@@ -1,0 +1,45 @@
+#include "engine/choice/territory_rules_edge.h"
+
+#include "engine/analysis/frames.h"
+#include "engine/choice/edge_blocks.h"
+#include "engine/choice/rule_cells.h"
+#include "engine/tactics/reading.h"
+#include "rules/strings.h"
+
+namespace choice::territory {
+
+using namespace rules;
+using namespace cells;
+using analysis::EdgeFrame;
+using analysis::lineToward;
+
+Point cutOffTheInvader(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        const int s = g.stringId[i];
+        if (libs(g, i) != 4 || status(g, i) <= 0 || g.atariNeighbour[s] != 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (lineToward(g, i, f.f) != 2 || leansTo(g, o, i - f.f)) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + side;
+                const bool home = g.board[x + side] == o || g.board[x + side - f.f] == o;
+                if (g.board[x - f.f] != m || !home || leansTo(g, o, i - side)) continue;
+                if (isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
+Point blockAtTheSecondLine(GameState& g, int o, int m) {
+    return walkStones(g, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames)
+            for (int side : {f.r, -f.r}) {
+                const Point x = g.board[i] == o ? blockUnderTheWall(g, o, m, i, f, side) : blockFirstLineHane(g, o, m, i, f, side);
+                if (x) return x;
+            }
+        return 0;
+    });
+}
+
+}  // namespace choice::territory

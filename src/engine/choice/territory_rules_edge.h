@@ -1,0 +1,21 @@
+#pragma once
+// The territory rules on the second line: blocks at the edge of the mover's settled area
+// and the cut that keeps an invader from going home.
+
+#include "rules/game_state.h"
+
+namespace choice::territory {
+
+using rules::GameState;
+using rules::Point;
+
+// Rule 15: the other's lone second-line stone (four liberties) under the mover's wall, not
+// in the other's area: cut it off at the liberty under a mover's stone that leads to the
+// other's stones beyond.
+Point cutOffTheInvader(GameState& g, int o, int m);
+
+// Rule 20: on the second line at the mover's area, the other's stone under the mover's
+// wall is blocked in front, the other's first-line hane under a mover's stone beside it.
+Point blockAtTheSecondLine(GameState& g, int o, int m);
+
+}  // namespace choice::territory

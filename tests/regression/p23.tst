@@ -1,0 +1,133 @@
+# Boundary and territory blocks at the edge of settled area (rule lists). Columns A..J
+# (no I) left to right, rows 1..9 bottom to top. Answers checked with GNU Go level 10.
+
+boardsize 9
+komi 5.5
+
+# White's first-line hane D1 under black's D2: block at C1.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W E3
+play B D3
+play W G3
+play B D2
+play W E2
+play B pass
+play W D1
+1 genmove B
+#? [C1]
+
+# White's D2 came in under black's wall D3 from E3: block in front at C2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W E3
+play B D3
+play W G3
+play B pass
+play W D2
+2 genmove B
+#? [C2]
+
+# White's D2-E2 push under black's wall D3: block at C2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W E3
+play B D3
+play W G3
+play B pass
+play W D2
+play B pass
+play W E2
+3 genmove B
+#? [C2]
+
+# White's lone C2 under black's wall could go home along D2: cut it off there.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W E3
+play B D3
+play W G3
+play B pass
+play W C2
+4 genmove B
+#? [D2]*
+
+# Black's D3 beside white's E3 over an open edge: descend to D2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W E3
+play B D3
+play W G3
+5 genmove B
+#? [D2]*
+
