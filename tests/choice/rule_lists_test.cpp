@@ -55,6 +55,18 @@ constexpr const char* kUnderTheWall = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's second-line hane (2,5) from its wall (3,4), blocked by white (2,6).
+constexpr const char* kBlockedHane = R"(
+    . . . . . . . . .
+    . . . . X O . . .
+    . . . X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 // White's first-line hane (1,4) under black's (2,4)-(3,4), coming from white (2,5)-(3,5).
 constexpr const char* kFirstLineHane = R"(
     . . . O . . . . .
@@ -523,6 +535,21 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {}, 0, 15},
+    // Black's hane (2,5) is blocked by white (2,6): connect it to the wall at (2,4). The
+    // stones around it get status 1, which keeps the press on a shared liberty (an
+    // earlier rule) out.
+    {"BlockedHaneConnects", List::Territory, kBlockedHane, 0, 0, {{at(3, 4), 1}, {at(3, 5), 1}, {at(2, 6), 1}}, at(2, 4), 21},
+    // With black (1,4) a white cut at (2,4) would be in atari at once: no need to connect.
+    {"HaneWhoseCutFailsIsLeft", List::Territory, R"(
+        . . . X . . . . .
+        . . . . X O . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(3, 4), 1}, {at(3, 5), 1}, {at(2, 6), 1}}, 0, 21},
 };
 
 class RuleList : public ::testing::TestWithParam<RuleCase> {};

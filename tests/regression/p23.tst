@@ -131,3 +131,28 @@ play W G3
 5 genmove B
 #? [D2]*
 
+# Black's hane E2 blocked by white F2: connect it at D2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W E3
+play B D3
+play W G3
+play B E2
+play W F2
+6 genmove B
+#? [D2]
+

@@ -373,6 +373,7 @@ Point proposeTerritoryMove(GameState& g, int o, int m) {
         {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
         {15, [](GameState& g, int o, int m) { return territory::cutOffTheInvader(g, o, m); }},
         {19, [](GameState& g, int o, int m) { return secondLineRace(g, o, m); }},
+        {21, [](GameState& g, int o, int m) { return territory::connectTheHane(g, o, m); }},
     };
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
 }

@@ -42,4 +42,22 @@ Point blockAtTheSecondLine(GameState& g, int o, int m) {
     });
 }
 
+Point connectTheHane(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0) return 0;
+        bool secondLine = false;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) secondLine |= lineToward(g, i, f.f) == 2;
+        if (!secondLine) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (Point x : {L1, L2}) {
+            bool joins = false;
+            for (int d : kNeighbourSteps) joins |= g.board[x + d] == m && g.stringId[x + d] != g.stringId[i];
+            if (!joins || !isFree(g, x) || leansTo(g, o, x) || libertiesAfterPlay(g, m, x) <= 2) continue;
+            if (tactics::tryMove(g, o, m, g.moveCount, x) || tactics::tryMove(g, m, o, g.moveCount, x)) continue;
+            return x;
+        }
+        return 0;
+    });
+}
+
 }  // namespace choice::territory

@@ -18,4 +18,9 @@ Point cutOffTheInvader(GameState& g, int o, int m);
 // wall is blocked in front, the other's first-line hane under a mover's stone beside it.
 Point blockAtTheSecondLine(GameState& g, int o, int m);
 
+// Rule 21: the mover's two-liberty second-line string (a hane the other has blocked)
+// connects at the liberty that joins another mover's string, when the other's cut there
+// would stand; 0 when the connection would not hold either.
+Point connectTheHane(GameState& g, int o, int m);
+
 }  // namespace choice::territory
