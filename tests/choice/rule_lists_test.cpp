@@ -523,8 +523,19 @@ const RuleCase kCases[] = {
     {"HaneOutsideTheAreaIsLeft", List::Territory, kFirstLineHane, 0, 0, {}, 0, 20},
     // White's lone (2,3) under black's wall could go home along (2,4): cut it off there.
     {"InvaderIsCutOffFromHome", List::Territory, kInvader, 0, 0, {}, at(2, 4), 15},
-    // Inside white's own area it is white's stone at home.
-    {"StoneInTheOthersAreaIsLeft", List::Territory, kInvader, 0, 0, {{at(2, 2), 4000}}, 0, 15},
+    // Where white already claims the point it is not black's to block.
+    {"BlockInTheOthersClaimIsLeft", List::Territory, kInvader, 0, 0, {{at(2, 4), 3100}}, 0, 15},
+    // White's slide (2,5) from (3,6) towards black's wall (3,4): block it at (2,4).
+    {"SlideUnderTheWallIsBlocked", List::Territory, R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . X . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(2, 4), 15},
     {"InvaderWithNoWayHomeIsLeft", List::Territory, R"(
         . . . . . . . . .
         . . O . . . . . .

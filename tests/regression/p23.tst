@@ -156,3 +156,28 @@ play W F2
 6 genmove B
 #? [D2]
 
+# White's slide E2 from F3 towards black's wall D3: block it at D2.
+clear_board
+play B D9
+play W F9
+play B D8
+play W F8
+play B B7
+play W F7
+play B D7
+play W H7
+play B D6
+play W F6
+play B D5
+play W F5
+play B D4
+play W F4
+play B B3
+play W F3
+play B D3
+play W H3
+play B pass
+play W E2
+7 genmove B
+#? [D2]
+

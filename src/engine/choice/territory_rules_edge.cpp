@@ -18,12 +18,15 @@ Point cutOffTheInvader(GameState& g, int o, int m) {
         const int s = g.stringId[i];
         if (libs(g, i) != 4 || status(g, i) <= 0 || g.atariNeighbour[s] != 0) return 0;
         for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            if (lineToward(g, i, f.f) != 2 || leansTo(g, o, i - f.f)) continue;
+            if (lineToward(g, i, f.f) != 2) continue;
             for (int side : {f.r, -f.r}) {
                 const Point x = i + side;
-                const bool home = g.board[x + side] == o || g.board[x + side - f.f] == o;
-                if (g.board[x - f.f] != m || !home || leansTo(g, o, i - side)) continue;
-                if (isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+                const bool homeBeyond = g.board[x + side] == o || g.board[x + side - f.f] == o;
+                const bool cameFromBehind = g.board[i - side - f.f] == o;
+                if (g.board[x - f.f] != m || !(homeBeyond || cameFromBehind)) continue;
+                if (isFree(g, x) && !leansTo(g, o, x) && libertiesAfterPlay(g, m, x) > 1 &&
+                    !tactics::tryMove(g, m, o, g.moveCount, x))
+                    return x;
             }
         }
         return 0;
