@@ -491,6 +491,50 @@ const RuleCase kCases[] = {
     // behind: the descent to (2,4) before white hanes there.
     {"ThirdLineStoneDescends", List::Boundary, kThirdLinePair, 0, 0, {{at(2, 3), 5000}}, at(2, 4), 9},
     {"DescentWithoutAreaBehindIsLeft", List::Boundary, kThirdLinePair, 0, 0, {}, 0, 9},
+    // White has descended to (2,5) already: black's descent blocks it.
+    {"DescentBlocksTheOthersDescent", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 3), 5000}}, at(2, 4), 9},
+    // Black's (3,3) and white's (3,5) one point apart: the diagonal slide to (2,4); two
+    // points apart ((3,3), (3,6)): the knight's slide to (2,5).
+    {"SlideIntoAOnePointGap", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(2, 4), 4},
+    {"KnightsSlideIntoATwoPointGap", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(2, 5), 4},
+    // White's first-line stone (1,4) under the gap: the slide would run into it.
+    {"SlideOverAnOccupiedEdgeIsLeft", List::Boundary, R"(
+        . . . O . . . . .
+        . . . . . . . . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 4},
     // White's lone stone (2,4) came in under black's wall (3,4) from (3,5): block at (2,3),
     // on black's side (black's claim above it).
     {"IntrusionUnderTheWallIsBlocked", List::Boundary, kUnderTheWall, 0, 0, {{at(3, 3), 3200}}, at(2, 3), 21},

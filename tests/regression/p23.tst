@@ -181,3 +181,70 @@ play W E2
 7 genmove B
 #? [D2]
 
+# Black's D3 and white's G3 two points apart over an open edge: the knight's slide to F2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W G3
+play B D3
+8 genmove B
+#? [F2]
+
+# The same gap for white: the knight's slide from G3 to E2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W G3
+play B D3
+play W pass
+9 genmove W
+#? [E2]
+
+# Black's D3 and white's F3 one point apart: the diagonal slide to E2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W F3
+play B D3
+10 genmove B
+#? [E2]
+

@@ -207,9 +207,9 @@ Point haneOrDescend(GameState& g, int o, int m) {
 }
 
 
-// Rule 9: the mover's third-line stone faces the other's third-line stone beside it over
-// an open edge, with the mover's settled area behind it: descend to the second line before
-// the other's hane there, when the descent stays.
+// Rule 9: the mover's third-line stone faces the other's third-line stone beside it, with
+// the mover's settled area behind it and the edge under it open: descend to the second
+// line, before the other's hane there or to block the other's own descent.
 Point descendFromThirdLine(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) <= 0) return 0;
@@ -217,12 +217,32 @@ Point descendFromThirdLine(GameState& g, int o, int m) {
             if (analysis::lineToward(g, i, f.f) != 3) continue;
             for (int side : {f.r, -f.r}) {
                 if (!liveStone(g, o, i + side) || status(g, i + f.f - side) != areaOf(m)) continue;
-                bool open = true;
-                for (Point x : {i + f.f, i + 2 * f.f, i + f.f + side, i + 2 * f.f + side}) open &= g.board[x] == EMPTY;
-                const Point x = i + f.f;
+                const Point x = i + f.f, beside = x + side;
+                const bool open = g.board[x + f.f] == EMPTY && (g.board[beside] == EMPTY ? g.board[beside + f.f] == EMPTY : g.board[beside] == o);
                 if (open && isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x))
                     return x;
             }
+        }
+        return 0;
+    });
+}
+
+// Rule 4: the mover's third-line stone faces the other's third-line stone across a gap of
+// one or two points with the lines under the gap open: slide into the gap on the second
+// line, diagonally over one point, by a knight's move over two.
+Point slideIntoTheGap(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 3 || g.board[i + f.f] != EMPTY) continue;
+            for (int side : {f.r, -f.r})
+                for (int gap : {1, 2}) {
+                    bool open = liveStone(g, o, i + (gap + 1) * side);
+                    for (int k = 1; k <= gap + 1; ++k)
+                        for (int line = k <= gap ? 0 : 1; line <= 2; ++line) open &= g.board[i + line * f.f + k * side] == EMPTY;
+                    const Point x = i + f.f + gap * side;
+                    if (open && isFree(g, x)) return x;
+                }
         }
         return 0;
     });
@@ -254,6 +274,7 @@ bool noWeakTouch(const GameState& g, int c, int s) {
 Point proposeBoundaryMove(GameState& g, int o, int m) {
     static constexpr ShapeRule kRules[] = {
         {1, [](GameState& g, int o, int m) { return slideFromThirdLine(g, o, m); }},
+        {4, [](GameState& g, int o, int m) { return slideIntoTheGap(g, o, m); }},
         {27, [](GameState& g, int o, int m) { return haneIntoCorner(g, o, m); }},
         {26, [](GameState& g, int o, int m) { return blockCornerHane(g, o, m); }},
         {6, [](GameState& g, int o, int m) { return ataryStrongString(g, o, m); }},
