@@ -55,6 +55,20 @@ constexpr const char* kUnderTheWall = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's first-line stones (1,5)-(1,6) diagonal to its stone (2,4), beside white's hane
+// (1,4), which white has connected at (1,3). (With (1,5) alone, two liberties, the solid
+// connection of the earlier two-liberty rule comes first.)
+constexpr const char* kDiagonalBlock = R"(
+    . . O O X X . . .
+    . . O X . . . . .
+    . . O X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 // Black's second-line hane (2,5) from its wall (3,4), blocked by white (2,6).
 constexpr const char* kBlockedHane = R"(
     . . . . . . . . .
@@ -580,6 +594,17 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {}, at(2, 4), 15},
+    // The knight's slide (2,5) from (3,7) is blocked the same way.
+    {"KnightsSlideUnderTheWallIsBlocked", List::Territory, R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . X . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(2, 4), 15},
     {"InvaderWithNoWayHomeIsLeft", List::Territory, R"(
         . . . . . . . . .
         . . O . . . . . .
@@ -605,6 +630,20 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {{at(3, 4), 1}, {at(3, 5), 1}, {at(2, 6), 1}}, 0, 21},
+    // Black's first-line stones (1,5)-(1,6) and its stone (2,4) leave the cut at (2,5) beside
+    // white's hane (1,4): the tiger's mouth (2,6), after which a cutting stone is taken.
+    {"TigersMouthGuardsTheCut", List::Boundary, kDiagonalBlock, 0, 0, {}, at(2, 6), 13},
+    // With black (3,5) above the cutting point the cut fails already.
+    {"CutAlreadyGuardedIsLeft", List::Boundary, R"(
+        . . O O X X . . .
+        . . O X . . . . .
+        . . O X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 13},
 };
 
 class RuleList : public ::testing::TestWithParam<RuleCase> {};

@@ -248,3 +248,86 @@ play B D3
 10 genmove B
 #? [E2]
 
+# White's first-line block F1 diagonal to its E2, beside black's E1: the tiger's mouth G2 (or the solid F2).
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W E3
+play B D3
+play W G3
+play B D2
+play W E2
+play B D1
+play W F1
+play B E1
+play W pass
+11 genmove W
+#? [G2|F2]
+
+# Black's knight's slide F2 from D3: white blocks under its G3 at G2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W G3
+play B D3
+play W pass
+play B F2
+play W pass
+12 genmove W
+#? [G2]
+
+# Black's first-line block C1 diagonal to its D2, beside white's D1-E1: guard the cut at C2 (solid or the tiger's mouth B2).
+clear_board
+play B D9
+play W F9
+play B D8
+play W F8
+play B B7
+play W F7
+play B D7
+play W H7
+play B D6
+play W F6
+play B D5
+play W F5
+play B D4
+play W F4
+play B B3
+play W F3
+play B D3
+play W H3
+play B D2
+play W E2
+play B C1
+play W D1
+play B pass
+play W E1
+13 genmove B
+#? [C2|B2]*
+

@@ -248,6 +248,28 @@ Point slideIntoTheGap(GameState& g, int o, int m) {
     });
 }
 
+// Rule 13: the mover's first-line stone i stands diagonal to its second-line stone with
+// the point between them, above i, open to the other's cut (an other's stone beside i):
+// the tiger's mouth on the other diagonal above i, after which a cutting stone is taken.
+Point tigersMouthOverTheCut(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 1) continue;
+            const Point cut = i - f.f;
+            if (!isFree(g, cut) || g.board[cut - f.f] == m) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point t = cut - side;
+                if (g.board[cut + side] != m || g.board[i + side] != o || !isFree(g, t)) continue;
+                if (libertiesAfterPlay(g, m, t) > 1 && !tactics::tryMove(g, m, o, g.moveCount, t) &&
+                    tactics::tryAfterReply(g, o, m, t, cut))
+                    return t;
+            }
+        }
+        return 0;
+    });
+}
+
 // Rule 21: the other's lone second-line stone (three liberties) has come in under the
 // mover's wall from its own side: block in front of it, inside the mover's area.
 Point blockTheIntrusion(GameState& g, int o, int m) {
@@ -281,6 +303,7 @@ Point proposeBoundaryMove(GameState& g, int o, int m) {
         {9, [](GameState& g, int o, int m) { return descendFromThirdLine(g, o, m); }},
         {10, [](GameState& g, int o, int m) { return ataryIntoTerritory(g, o, m); }},
         {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
+        {13, [](GameState& g, int o, int m) { return tigersMouthOverTheCut(g, o, m); }},
         {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
         {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
         {20, [](GameState& g, int o, int m) { return blockTwoAhead(g, o, m); }},

@@ -22,7 +22,7 @@ Point cutOffTheInvader(GameState& g, int o, int m) {
             for (int side : {f.r, -f.r}) {
                 const Point x = i + side;
                 const bool homeBeyond = g.board[x + side] == o || g.board[x + side - f.f] == o;
-                const bool cameFromBehind = g.board[i - side - f.f] == o;
+                const bool cameFromBehind = g.board[i - side - f.f] == o || g.board[i - 2 * side - f.f] == o;
                 if (g.board[x - f.f] != m || !(homeBeyond || cameFromBehind)) continue;
                 if (isFree(g, x) && !leansTo(g, o, x) && libertiesAfterPlay(g, m, x) > 1 &&
                     !tactics::tryMove(g, m, o, g.moveCount, x))

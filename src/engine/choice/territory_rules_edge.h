@@ -11,7 +11,7 @@ using rules::Point;
 
 // Rule 15: the other's lone second-line stone (four liberties) beside the point under a
 // mover's third-line stone: block there, cutting an invader off from the other's stones
-// beyond it or stopping a slide that came from the other's stone diagonally behind it.
+// beyond it or stopping a slide that came from the other's stone diagonally or a knight's move behind it.
 Point cutOffTheInvader(GameState& g, int o, int m);
 
 // Rule 20: on the second line at the mover's area, the other's stone under the mover's
