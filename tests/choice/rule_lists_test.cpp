@@ -69,6 +69,18 @@ constexpr const char* kDiagonalBlock = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's small corner: stones on (2,3), (3,3) and (4,1)-(4,3), white's wall outside.
+constexpr const char* kSmallCorner = R"(
+    . . . . . . . . .
+    . . X O . . . . .
+    . . X O . . . . .
+    X X X O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 // Black's second-line hane (2,5) from its wall (3,4), blocked by white (2,6).
 constexpr const char* kBlockedHane = R"(
     . . . . . . . . .
@@ -644,6 +656,29 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {}, 0, 13},
+    // Black's corner closed on (2,3), (3,3), (4,1)-(4,3), white pressing at (2,4): black's
+    // eye at the 1-2 point (2,1); white to move would place at the 2-1 point (1,2).
+    {"CornerOwnerMakesTheEye", List::Territory, kSmallCorner, 0, 0, {}, at(2, 1), 18},
+    {"OthersCornerGetsThePlacement", List::Territory, R"(
+        . . . . . . . . .
+        . . O X . . . . .
+        . . O X . . . . .
+        O O O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(1, 2), 18},
+    {"CornerWithTheOutsideHaneMadeIsLeft", List::Territory, R"(
+        . . . O . . . . .
+        . . X O . . . . .
+        . . X O . . . . .
+        X X X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 18},
 };
 
 class RuleList : public ::testing::TestWithParam<RuleCase> {};

@@ -331,3 +331,45 @@ play W E1
 13 genmove B
 #? [C2|B2]*
 
+# Black's small corner A1-B3 closed by C2-C4 and A4-B4: make the eye at A2 (or B2).
+clear_board
+play B A4
+play W H8
+play B B4
+play W A5
+play B C4
+play W B5
+play B C3
+play W C5
+play B C2
+play W D5
+play B pass
+play W D4
+play B pass
+play W D3
+play B pass
+play W D2
+14 genmove B
+#? [A2|B2]
+
+# White to move against the same corner: the placement at B1 (or C1, B2).
+clear_board
+play B A4
+play W H8
+play B B4
+play W A5
+play B C4
+play W B5
+play B C3
+play W C5
+play B C2
+play W D5
+play B pass
+play W D4
+play B pass
+play W D3
+play B pass
+play W D2
+15 genmove W
+#? [B1|C1|B2]
+

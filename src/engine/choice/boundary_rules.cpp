@@ -2,6 +2,7 @@
 
 #include "engine/analysis/frames.h"
 #include "engine/choice/cleanup_rules.h"
+#include "engine/choice/corner_view.h"
 #include "engine/choice/edge_blocks.h"
 #include "engine/choice/rule_cells.h"
 #include "engine/tactics/reading.h"
@@ -45,16 +46,6 @@ Point slideFromThirdLine(GameState& g, int o, int m) {
     }
     return 0;
 }
-
-// A corner seen from one of its two edges: the point `along` points from the corner
-// along that edge and on line `line` counted from it (the 1-1 point is (1, 1)).
-struct CornerView {
-    EdgeFrame f;
-    Point cell(int along, int line) const {
-        const Point corner = 21 * 10 + 10 + 4 * f.f + 4 * f.r;  // the 1-1 point on this corner
-        return corner - (along - 1) * f.r - (line - 1) * f.f;
-    }
-};
 
 // Rule 26: the other's hane on the first line at the 4-1 point against the mover's
 // second-line stones on the 2-2 and 3-2 points: block it at the 3-1 point, before the

@@ -365,6 +365,7 @@ Point proposeTerritoryMove(GameState& g, int o, int m) {
         {1, [](GameState& g, int o, int m) { return keepTheLead(g, o, m); }},
         {2, [](GameState& g, int o, int m) { return blockCrawlOverTerritory(g, o, m); }},
         {20, [](GameState& g, int o, int m) { return territory::blockAtTheSecondLine(g, o, m); }},
+        {18, [](GameState& g, int o, int m) { return territory::cornerEyePoint(g, o, m); }},
         {3, [](GameState& g, int o, int m) { return secondLineBoundaryPoint(g, o, m); }},
         {4, [](GameState& g, int, int m) { return extendIntoOpenArea(g, m); }},
         {5, [](GameState& g, int o, int m) { return pressSharedLiberty(g, o, m); }},

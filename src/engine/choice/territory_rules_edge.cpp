@@ -1,6 +1,7 @@
 #include "engine/choice/territory_rules_edge.h"
 
 #include "engine/analysis/frames.h"
+#include "engine/choice/corner_view.h"
 #include "engine/choice/edge_blocks.h"
 #include "engine/choice/rule_cells.h"
 #include "engine/tactics/reading.h"
@@ -61,6 +62,22 @@ Point connectTheHane(GameState& g, int o, int m) {
         }
         return 0;
     });
+}
+
+Point cornerEyePoint(GameState& g, int o, int m) {
+    for (const EdgeFrame& f : analysis::kEightFrames) {
+        const CornerView v{f};
+        const int c = g.board[v.cell(3, 2)];
+        if ((c != m && c != o) || g.board[v.cell(4, 2)] != (c ^ 4) || g.board[v.cell(4, 1)] != EMPTY) continue;
+        bool shape = true;
+        for (auto [along, line] : {std::pair{3, 2}, {3, 3}, {1, 4}, {2, 4}, {3, 4}}) shape &= liveStone(g, c, v.cell(along, line));
+        for (int along = 1; along <= 2; ++along)
+            for (int line = 1; line <= 3; ++line) shape &= g.board[v.cell(along, line)] == EMPTY;
+        shape &= g.board[v.cell(3, 1)] == EMPTY;
+        const Point x = c == m ? v.cell(1, 2) : v.cell(2, 1);
+        if (shape && isFree(g, x)) return x;
+    }
+    return 0;
 }
 
 }  // namespace choice::territory

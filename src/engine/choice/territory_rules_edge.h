@@ -23,4 +23,9 @@ Point blockAtTheSecondLine(GameState& g, int o, int m);
 // would stand; 0 when the connection would not hold either.
 Point connectTheHane(GameState& g, int o, int m);
 
+// Rule 18: a corner closed by stones on the 3-2, 3-3 and 1-4 to 3-4 points, with the
+// opponent pressing at 4-2 and the rest open: its owner makes the eye at the 1-2 point,
+// the opponent places at the 2-1 point.
+Point cornerEyePoint(GameState& g, int o, int m);
+
 }  // namespace choice::territory
