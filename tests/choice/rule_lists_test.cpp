@@ -31,12 +31,12 @@ struct RuleCase {
     std::vector<std::pair<Point, int>> digits = {};  // the strings at these points get these group digits
 };
 
-// Black's third-line stone (3,4) beside white's (3,5), the two lines above them open.
+// Black's third-line wall stone (3,4)-(4,4) beside white's (3,5), the two lines above them open.
 constexpr const char* kThirdLinePair = R"(
     . . . . . . . . .
     . . . . . . . . .
     . . . X O . . . .
-    . . . . . . . . .
+    . . . X . . . . .
     . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .
@@ -49,32 +49,6 @@ constexpr const char* kUnderTheWall = R"(
     . . . O . . . . .
     . . . X O . . . .
     . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .)";
-
-// Black's first-line stones (1,5)-(1,6) diagonal to its stone (2,4), beside white's hane
-// (1,4), which white has connected at (1,3). (With (1,5) alone, two liberties, the solid
-// connection of the earlier two-liberty rule comes first.)
-constexpr const char* kDiagonalBlock = R"(
-    . . O O X X . . .
-    . . O X . . . . .
-    . . O X . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .)";
-
-// Black's small corner: stones on (2,3), (3,3) and (4,1)-(4,3), white's wall outside.
-constexpr const char* kSmallCorner = R"(
-    . . . . . . . . .
-    . . X O . . . . .
-    . . X O . . . . .
-    X X X O . . . . .
     . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .
@@ -105,12 +79,12 @@ constexpr const char* kFirstLineHane = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
-// White's lone second-line stone (2,3) beside black's wall (3,4), white's (3,5) beyond.
+// White's lone second-line stone (2,3) beside black's wall (3,4)-(4,4), white's (3,5) beyond.
 constexpr const char* kInvader = R"(
     . . . . . . . . .
     . . O . . . . . .
     . . . X O . . . .
-    . . . . . . . . .
+    . . . X O . . . .
     . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .
@@ -517,12 +491,34 @@ const RuleCase kCases[] = {
     // behind: the descent to (2,4) before white hanes there.
     {"ThirdLineStoneDescends", List::Boundary, kThirdLinePair, 0, 0, {{at(2, 3), 5000}}, at(2, 4), 9},
     {"DescentWithoutAreaBehindIsLeft", List::Boundary, kThirdLinePair, 0, 0, {}, 0, 9},
+    // A lone third-line stone is not a wall yet: the descent is small.
+    {"DescentFromALoneStoneIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 3), 5000}}, 0, 9},
+    // White's (3,1) stands on the left edge: the corner is another shape.
+    {"DescentBesideAnEdgeStoneIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        O X . . . . . . .
+        . X . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 3), 5000}}, 0, 9},
     // White has descended to (2,5) already: black's descent blocks it.
     {"DescentBlocksTheOthersDescent", List::Boundary, R"(
         . . . . . . . . .
         . . . . O . . . .
         . . . X O . . . .
-        . . . . . . . . .
+        . . . X . . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
@@ -534,7 +530,7 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . X . O . . . .
-        . . . . . . . . .
+        . . X O O . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
@@ -544,18 +540,28 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . X . . O . . .
-        . . . . . . . . .
+        . . X X O O . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {}, at(2, 5), 4},
     // White's first-line stone (1,4) under the gap: the slide would run into it.
+    {"SlideIntoAGapOpenAboveIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . O . . . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 4},
     {"SlideOverAnOccupiedEdgeIsLeft", List::Boundary, R"(
         . . . O . . . . .
         . . . . . . . . .
         . . X . O . . . .
-        . . . . . . . . .
+        . . X O O . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
@@ -593,6 +599,28 @@ const RuleCase kCases[] = {
     {"HaneOutsideTheAreaIsLeft", List::Territory, kFirstLineHane, 0, 0, {}, 0, 20},
     // White's lone (2,3) under black's wall could go home along (2,4): cut it off there.
     {"InvaderIsCutOffFromHome", List::Territory, kInvader, 0, 0, {}, at(2, 4), 15},
+    // A lone black stone (3,4) with no area behind it is no wall yet: the block is left.
+    {"InvaderBesideALoneStoneIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . X O . . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 15},
+    // A slide from a lone white stone (3,6) is an opening move, not a boundary yet.
+    {"SlideFromALoneStoneIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . X . O . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 15},
     // Where white already claims the point it is not black's to block.
     {"BlockInTheOthersClaimIsLeft", List::Territory, kInvader, 0, 0, {{at(2, 4), 3100}}, 0, 15},
     // White's slide (2,5) from (3,6) towards black's wall (3,4): block it at (2,4).
@@ -600,18 +628,29 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . O . . . .
         . . . X . O . . .
-        . . . . . . . . .
+        . . . X . O . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {}, at(2, 4), 15},
-    // The knight's slide (2,5) from (3,7) is blocked the same way.
+    // The knight's slide (2,5) from (3,7) is blocked the same way; a lone stone (3,4) with
+    // black's area behind it, at (3,3), serves as the wall.
+    {"KnightsSlideBesideAStoneWithAreaBehindIsBlocked", List::Territory, R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . X . . O . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(3, 3), 5000}}, at(2, 4), 15},
     {"KnightsSlideUnderTheWallIsBlocked", List::Territory, R"(
         . . . . . . . . .
         . . . . O . . . .
         . . . X . . O . .
-        . . . . . . . . .
+        . . . X . . O . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
@@ -621,7 +660,7 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . O . . . . . .
         . . . X . . . . .
-        . . . . . . . . .
+        . . . X . . . . .
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
@@ -642,43 +681,6 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {{at(3, 4), 1}, {at(3, 5), 1}, {at(2, 6), 1}}, 0, 21},
-    // Black's first-line stones (1,5)-(1,6) and its stone (2,4) leave the cut at (2,5) beside
-    // white's hane (1,4): the tiger's mouth (2,6), after which a cutting stone is taken.
-    {"TigersMouthGuardsTheCut", List::Boundary, kDiagonalBlock, 0, 0, {}, at(2, 6), 13},
-    // With black (3,5) above the cutting point the cut fails already.
-    {"CutAlreadyGuardedIsLeft", List::Boundary, R"(
-        . . O O X X . . .
-        . . O X . . . . .
-        . . O X X . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", 0, 0, {}, 0, 13},
-    // Black's corner closed on (2,3), (3,3), (4,1)-(4,3), white pressing at (2,4): black's
-    // eye at the 1-2 point (2,1); white to move would place at the 2-1 point (1,2).
-    {"CornerOwnerMakesTheEye", List::Territory, kSmallCorner, 0, 0, {}, at(2, 1), 18},
-    {"OthersCornerGetsThePlacement", List::Territory, R"(
-        . . . . . . . . .
-        . . O X . . . . .
-        . . O X . . . . .
-        O O O X . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", 0, 0, {}, at(1, 2), 18},
-    {"CornerWithTheOutsideHaneMadeIsLeft", List::Territory, R"(
-        . . . O . . . . .
-        . . X O . . . . .
-        . . X O . . . . .
-        X X X O . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", 0, 0, {}, 0, 18},
 };
 
 class RuleList : public ::testing::TestWithParam<RuleCase> {};

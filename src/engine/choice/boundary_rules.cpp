@@ -198,16 +198,18 @@ Point haneOrDescend(GameState& g, int o, int m) {
 }
 
 
-// Rule 9: the mover's third-line stone faces the other's third-line stone beside it, with
-// the mover's settled area behind it and the edge under it open: descend to the second
-// line, before the other's hane there or to block the other's own descent.
+// Rule 9: the mover's third-line wall stone (another above it) faces the other's
+// third-line stone beside it (not one standing on the other edge of a corner), with the
+// mover's settled area behind it and the edge under it open: descend to the second line, before the other's hane there or to
+// block the other's own descent.
 Point descendFromThirdLine(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) <= 0) return 0;
         for (const EdgeFrame& f : analysis::kEdgeFrames) {
             if (analysis::lineToward(g, i, f.f) != 3) continue;
             for (int side : {f.r, -f.r}) {
-                if (!liveStone(g, o, i + side) || status(g, i + f.f - side) != areaOf(m)) continue;
+                if (g.board[i - f.f] != m || !liveStone(g, o, i + side) || g.edgeLine[i + side] < 3) continue;
+                if (status(g, i + f.f - side) != areaOf(m)) continue;
                 const Point x = i + f.f, beside = x + side;
                 const bool open = g.board[x + f.f] == EMPTY && (g.board[beside] == EMPTY ? g.board[beside + f.f] == EMPTY : g.board[beside] == o);
                 if (open && isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x))
@@ -219,8 +221,9 @@ Point descendFromThirdLine(GameState& g, int o, int m) {
 }
 
 // Rule 4: the mover's third-line stone faces the other's third-line stone across a gap of
-// one or two points with the lines under the gap open: slide into the gap on the second
-// line, diagonally over one point, by a knight's move over two.
+// one or two points that a stone closes on the fourth line, with the lines under the gap
+// open: slide into the gap on the second line, diagonally over one point, by a knight's
+// move over two. (An open gap is not a boundary yet: the slide would be small there.)
 Point slideIntoTheGap(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) <= 0) return 0;
@@ -228,34 +231,15 @@ Point slideIntoTheGap(GameState& g, int o, int m) {
             if (analysis::lineToward(g, i, f.f) != 3 || g.board[i + f.f] != EMPTY) continue;
             for (int side : {f.r, -f.r})
                 for (int gap : {1, 2}) {
-                    bool open = liveStone(g, o, i + (gap + 1) * side);
-                    for (int k = 1; k <= gap + 1; ++k)
+                    bool open = liveStone(g, o, i + (gap + 1) * side), closedAbove = false;
+                    for (int k = 1; k <= gap + 1; ++k) {
                         for (int line = k <= gap ? 0 : 1; line <= 2; ++line) open &= g.board[i + line * f.f + k * side] == EMPTY;
+                        if (k <= gap) closedAbove |= isStone(g, i - f.f + k * side);
+                    }
+                    open &= closedAbove;
                     const Point x = i + f.f + gap * side;
                     if (open && isFree(g, x)) return x;
                 }
-        }
-        return 0;
-    });
-}
-
-// Rule 13: the mover's first-line stone i stands diagonal to its second-line stone with
-// the point between them, above i, open to the other's cut (an other's stone beside i):
-// the tiger's mouth on the other diagonal above i, after which a cutting stone is taken.
-Point tigersMouthOverTheCut(GameState& g, int o, int m) {
-    return walkColour(g, m, [&](Point i) -> Point {
-        if (status(g, i) <= 0) return 0;
-        for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            if (analysis::lineToward(g, i, f.f) != 1) continue;
-            const Point cut = i - f.f;
-            if (!isFree(g, cut) || g.board[cut - f.f] == m) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point t = cut - side;
-                if (g.board[cut + side] != m || g.board[i + side] != o || !isFree(g, t)) continue;
-                if (libertiesAfterPlay(g, m, t) > 1 && !tactics::tryMove(g, m, o, g.moveCount, t) &&
-                    tactics::tryAfterReply(g, o, m, t, cut))
-                    return t;
-            }
         }
         return 0;
     });
@@ -294,7 +278,6 @@ Point proposeBoundaryMove(GameState& g, int o, int m) {
         {9, [](GameState& g, int o, int m) { return descendFromThirdLine(g, o, m); }},
         {10, [](GameState& g, int o, int m) { return ataryIntoTerritory(g, o, m); }},
         {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
-        {13, [](GameState& g, int o, int m) { return tigersMouthOverTheCut(g, o, m); }},
         {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
         {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
         {20, [](GameState& g, int o, int m) { return blockTwoAhead(g, o, m); }},

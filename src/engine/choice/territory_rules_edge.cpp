@@ -20,11 +20,15 @@ Point cutOffTheInvader(GameState& g, int o, int m) {
         if (libs(g, i) != 4 || status(g, i) <= 0 || g.atariNeighbour[s] != 0) return 0;
         for (const EdgeFrame& f : analysis::kEdgeFrames) {
             if (lineToward(g, i, f.f) != 2) continue;
+            // a third-line stone of c with another of c above it
+            auto wallAt = [&](int c, Point y) { return g.board[y] == c && g.board[y - f.f] == c; };
             for (int side : {f.r, -f.r}) {
-                const Point x = i + side;
-                const bool homeBeyond = g.board[x + side] == o || g.board[x + side - f.f] == o;
-                const bool cameFromBehind = g.board[i - side - f.f] == o || g.board[i - 2 * side - f.f] == o;
-                if (g.board[x - f.f] != m || !(homeBeyond || cameFromBehind)) continue;
+                const Point x = i + side, above = x - f.f;
+                // the other's wall beyond x (the invader's home) or diagonally or a knight's
+                // move behind i (where the slide came from)
+                const bool theirWall = wallAt(o, above + side) || wallAt(o, i - side - f.f) || wallAt(o, i - 2 * side - f.f);
+                const bool ourWall = wallAt(m, above) || (g.board[above] == m && leansTo(g, m, above + side));
+                if (!theirWall || !ourWall) continue;
                 if (isFree(g, x) && !leansTo(g, o, x) && libertiesAfterPlay(g, m, x) > 1 &&
                     !tactics::tryMove(g, m, o, g.moveCount, x))
                     return x;

@@ -9,9 +9,10 @@ namespace choice::territory {
 using rules::GameState;
 using rules::Point;
 
-// Rule 15: the other's lone second-line stone (four liberties) beside the point under a
-// mover's third-line stone: block there, cutting an invader off from the other's stones
-// beyond it or stopping a slide that came from the other's stone diagonally or a knight's move behind it.
+// Rule 15: the other's lone second-line stone (four liberties) beside the point under the
+// mover's wall (a third-line stone with another above it or its area behind it): block
+// there, cutting an invader off from the other's wall beyond it or stopping a slide from
+// the other's wall diagonally or a knight's move behind it.
 Point cutOffTheInvader(GameState& g, int o, int m);
 
 // Rule 20: on the second line at the mover's area, the other's stone under the mover's
