@@ -55,6 +55,18 @@ constexpr const char* kUnderTheWall = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// Black's hane (2,4) under white's (3,4)-(4,4), coming from black's (3,5)-(4,5).
+constexpr const char* kOwnHane = R"(
+    . . . . . . . . .
+    . . . X . . . . .
+    . . . O X . . . .
+    . . . O X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 // Black's second-line hane (2,5) from its wall (3,4), blocked by white (2,6).
 constexpr const char* kBlockedHane = R"(
     . . . . . . . . .
@@ -681,6 +693,11 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {{at(3, 4), 1}, {at(3, 5), 1}, {at(2, 6), 1}}, 0, 21},
+    // Black's hane (2,4) under white's (3,4), from black's (3,5), left unanswered: extend it
+    // to (2,3).
+    {"UnansweredHaneExtends", List::Territory, kOwnHane, 0, 0, {}, at(2, 3), 14},
+    // Where black already holds the area there is nothing to gain.
+    {"HaneIntoOwnAreaIsLeft", List::Territory, kOwnHane, 0, 0, {{at(2, 3), 5000}}, 0, 14},
 };
 
 class RuleList : public ::testing::TestWithParam<RuleCase> {};

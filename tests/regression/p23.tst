@@ -373,3 +373,52 @@ play W D2
 15 genmove W
 #? [B1|C1|B2]
 
+# White's hane D2 under black's D3, from E3, left unanswered: white extends it to C2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W E3
+play B D3
+play W G3
+play B pass
+play W D2
+16 genmove W
+#? [C2]
+
+# Black's knight's slide F2 left unanswered: extend under white's G3 to G2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W G3
+play B D3
+play W pass
+play B F2
+17 genmove B
+#? [G2]*
+

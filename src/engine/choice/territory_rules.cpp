@@ -364,6 +364,7 @@ Point proposeTerritoryMove(GameState& g, int o, int m) {
     static constexpr ShapeRule kRules[] = {
         {1, [](GameState& g, int o, int m) { return keepTheLead(g, o, m); }},
         {2, [](GameState& g, int o, int m) { return blockCrawlOverTerritory(g, o, m); }},
+        {14, [](GameState& g, int o, int m) { return territory::extendTheHane(g, o, m); }},
         {20, [](GameState& g, int o, int m) { return territory::blockAtTheSecondLine(g, o, m); }},
         {18, [](GameState& g, int o, int m) { return territory::cornerEyePoint(g, o, m); }},
         {3, [](GameState& g, int o, int m) { return secondLineBoundaryPoint(g, o, m); }},

@@ -68,6 +68,23 @@ Point connectTheHane(GameState& g, int o, int m) {
     });
 }
 
+Point extendTheHane(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (libs(g, i) != 3 || status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            const Point above = i - f.f;
+            if (lineToward(g, i, f.f) != 2 || g.board[above] != o || g.board[i + f.f] != EMPTY) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i - side;
+                if (g.board[above + side] != m || g.board[i + side] != EMPTY) continue;  // a lone hane from there
+                if (!isFree(g, x) || g.board[x + f.f] != EMPTY || leansTo(g, m, x)) continue;
+                if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
 Point cornerEyePoint(GameState& g, int o, int m) {
     for (const EdgeFrame& f : analysis::kEightFrames) {
         const CornerView v{f};

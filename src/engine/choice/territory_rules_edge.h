@@ -9,6 +9,12 @@ namespace choice::territory {
 using rules::GameState;
 using rules::Point;
 
+// Rule 14: the mover's lone second-line hane under the other's stone, diagonal to the
+// mover's stone it came from (three liberties), which
+// the other has not blocked: extend it one point further along the line, into the area
+// that is not the mover's yet, when the extension stays.
+Point extendTheHane(GameState& g, int o, int m);
+
 // Rule 15: the other's lone second-line stone (four liberties) beside the point under the
 // mover's wall (a third-line stone with another above it or its area behind it): block
 // there, cutting an invader off from the other's wall beyond it or stopping a slide from
