@@ -422,3 +422,27 @@ play B F2
 17 genmove B
 #? [G2]*
 
+# Black's slide E2 blocked by white's F2: the first-line hane at F1.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W F3
+play B D3
+play W F2
+play B E2
+18 genmove B
+#? [F1]*
+

@@ -85,6 +85,25 @@ Point extendTheHane(GameState& g, int o, int m) {
     });
 }
 
+Point firstLineHane(GameState& g, int o, int m) {
+    return walkStones(g, [&](Point i) -> Point {
+        if (libs(g, i) >= 5 || status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (lineToward(g, i, f.f) != 2) continue;
+            for (int side : {f.r, -f.r}) {
+                // ours: the mover's stone and the other's beside it, seen from either one
+                const Point ours = g.board[i] == m ? i : i - side, theirs = ours + side;
+                if (g.board[ours] != m || !liveStone(g, o, theirs) || status(g, ours) <= 0) continue;
+                const Point under = ours + f.f, hane = theirs + f.f;
+                if (g.board[under] != EMPTY || !leansTo(g, m, under) || g.board[hane + side] != EMPTY) continue;
+                if (isFree(g, hane) && libertiesAfterPlay(g, m, hane) > 1 && !tactics::tryMove(g, m, o, g.moveCount, hane))
+                    return hane;
+            }
+        }
+        return 0;
+    });
+}
+
 Point cornerEyePoint(GameState& g, int o, int m) {
     for (const EdgeFrame& f : analysis::kEightFrames) {
         const CornerView v{f};
