@@ -67,18 +67,6 @@ constexpr const char* kOwnHane = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
-// Black's slide (2,4) from (3,3), blocked by white (2,5) under white's (3,5).
-constexpr const char* kSlideBlocked = R"(
-    . . . . . . . . .
-    . . . X O . . . .
-    . . X . O . . . .
-    . . X . O . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .
-    . . . . . . . . .)";
-
 // Black's second-line hane (2,5) from its wall (3,4), blocked by white (2,6).
 constexpr const char* kBlockedHane = R"(
     . . . . . . . . .
@@ -710,10 +698,17 @@ const RuleCase kCases[] = {
     {"UnansweredHaneExtends", List::Territory, kOwnHane, 0, 0, {}, at(2, 3), 14},
     // Where black already holds the area there is nothing to gain.
     {"HaneIntoOwnAreaIsLeft", List::Territory, kOwnHane, 0, 0, {{at(2, 3), 5000}}, 0, 14},
-    // Black's slide (2,4) beside white's block (2,5), black's claim under it: hane at (1,5).
-    {"FirstLineHaneUnderTheBlock", List::Territory, kSlideBlocked, 0, 0, {{at(1, 4), 3200}}, at(1, 5), 11},
-    // Without black's claim under its own stone the hane has nothing behind it.
-    {"HaneWithoutOwnSideIsLeft", List::Territory, kSlideBlocked, 0, 0, {}, 0, 11},
+    // White's stone over the hane is in atari: taking it is the move, not the extension.
+    {"HaneUnderAStoneInAtariIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . X . . . . . .
+        . X O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 14},
 };
 
 class RuleList : public ::testing::TestWithParam<RuleCase> {};

@@ -73,31 +73,12 @@ Point extendTheHane(GameState& g, int o, int m) {
         if (libs(g, i) != 3 || status(g, i) <= 0) return 0;
         for (const EdgeFrame& f : analysis::kEdgeFrames) {
             const Point above = i - f.f;
-            if (lineToward(g, i, f.f) != 2 || g.board[above] != o || g.board[i + f.f] != EMPTY) continue;
+            if (lineToward(g, i, f.f) != 2 || g.board[above] != o || libs(g, above) < 2 || g.board[i + f.f] != EMPTY) continue;
             for (int side : {f.r, -f.r}) {
                 const Point x = i - side;
                 if (g.board[above + side] != m || g.board[i + side] != EMPTY) continue;  // a lone hane from there
                 if (!isFree(g, x) || g.board[x + f.f] != EMPTY || leansTo(g, m, x)) continue;
                 if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
-            }
-        }
-        return 0;
-    });
-}
-
-Point firstLineHane(GameState& g, int o, int m) {
-    return walkStones(g, [&](Point i) -> Point {
-        if (libs(g, i) >= 5 || status(g, i) <= 0) return 0;
-        for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            if (lineToward(g, i, f.f) != 2) continue;
-            for (int side : {f.r, -f.r}) {
-                // ours: the mover's stone and the other's beside it, seen from either one
-                const Point ours = g.board[i] == m ? i : i - side, theirs = ours + side;
-                if (g.board[ours] != m || !liveStone(g, o, theirs) || status(g, ours) <= 0) continue;
-                const Point under = ours + f.f, hane = theirs + f.f;
-                if (g.board[under] != EMPTY || !leansTo(g, m, under) || g.board[hane + side] != EMPTY) continue;
-                if (isFree(g, hane) && libertiesAfterPlay(g, m, hane) > 1 && !tactics::tryMove(g, m, o, g.moveCount, hane))
-                    return hane;
             }
         }
         return 0;

@@ -9,14 +9,8 @@ namespace choice::territory {
 using rules::GameState;
 using rules::Point;
 
-// Rule 11: the mover's second-line stone beside the other's, either of them a small string
-// (fewer than five liberties), with the first line under the mover's stone on its side:
-// the first-line hane under the other's stone, when it stays. Found from the mover's stone
-// (a diagonal point) or from the other's (the point under it).
-Point firstLineHane(GameState& g, int o, int m);
-
-// Rule 14: the mover's lone second-line hane under the other's stone, diagonal to the
-// mover's stone it came from (three liberties), which
+// Rule 14: the mover's lone second-line hane under the other's stone (not in atari),
+// diagonal to the mover's stone it came from (three liberties), which
 // the other has not blocked: extend it one point further along the line, into the area
 // that is not the mover's yet, when the extension stays.
 Point extendTheHane(GameState& g, int o, int m);
