@@ -547,7 +547,7 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", 0, 0, {}, at(2, 4), 4},
+        . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, at(2, 4), 4},
     {"KnightsSlideIntoATwoPointGap", List::Boundary, R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -557,7 +557,18 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", 0, 0, {}, at(2, 5), 4},
+        . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, at(2, 5), 4},
+    // Without black's settled area behind its stone the slide is an opening move.
+    {"SlideWithoutAreaBehindIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . O . . .
+        . . X X O O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 4},
     // White's first-line stone (1,4) under the gap: the slide would run into it.
     {"SlideIntoAGapOpenAboveIsLeft", List::Boundary, R"(
         . . . . . . . . .
@@ -568,7 +579,7 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", 0, 0, {}, 0, 4},
+        . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, 0, 4},
     {"SlideOverAnOccupiedEdgeIsLeft", List::Boundary, R"(
         . . . O . . . . .
         . . . . . . . . .
@@ -578,7 +589,7 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", 0, 0, {}, 0, 4},
+        . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, 0, 4},
     // White's lone stone (2,4) came in under black's wall (3,4) from (3,5): block at (2,3),
     // on black's side (black's claim above it).
     {"IntrusionUnderTheWallIsBlocked", List::Boundary, kUnderTheWall, 0, 0, {{at(3, 3), 3200}}, at(2, 3), 21},
