@@ -558,6 +558,17 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, at(2, 5), 4},
+    // A lone third-line stone (nothing above it) slides in the opening, not here.
+    {"SlideFromALoneStoneIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . O . . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, 0, 4},
     // Without black's settled area behind its stone the slide is an opening move.
     {"SlideWithoutAreaBehindIsLeft", List::Boundary, R"(
         . . . . . . . . .

@@ -224,7 +224,7 @@ play W G3
 play B D3
 play W pass
 9 genmove W
-#? [E2]
+#? [E2]*
 
 # Black's D3 and white's F3 one point apart: the diagonal slide to E2.
 clear_board

@@ -220,15 +220,16 @@ Point descendFromThirdLine(GameState& g, int o, int m) {
     });
 }
 
-// Rule 4: the mover's third-line stone, with its settled area behind it, faces the
-// other's third-line stone across a gap of one or two points that a stone closes on the
-// fourth line, with the lines under the gap open: slide into the gap on the second line, diagonally over one point, by a knight's
-// move over two. (An open gap is not a boundary yet: the slide would be small there.)
+// Rule 4: the mover's third-line wall stone (another above it), with its settled area
+// behind it, faces the other's third-line stone across a gap of one or two points that a
+// stone closes on the fourth line, with the lines under the gap open: slide into the gap
+// on the second line, diagonally over one point, by a knight's move over two. (A gap open
+// above is no boundary yet: the slide would be small there.)
 Point slideIntoTheGap(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) <= 0) return 0;
         for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            if (analysis::lineToward(g, i, f.f) != 3 || g.board[i + f.f] != EMPTY) continue;
+            if (analysis::lineToward(g, i, f.f) != 3 || g.board[i + f.f] != EMPTY || g.board[i - f.f] != m) continue;
             for (int side : {f.r, -f.r}) {
                 if (status(g, i + f.f - side) != areaOf(m)) continue;  // the mover's area behind i
                 for (int gap : {1, 2}) {
