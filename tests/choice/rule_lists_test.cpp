@@ -559,7 +559,7 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, at(2, 5), 4},
     // A lone third-line stone (nothing above it) slides in the opening, not here.
-    {"SlideFromALoneStoneIsLeft", List::Boundary, R"(
+    {"GapSlideFromALoneStoneIsLeft", List::Boundary, R"(
         . . . . . . . . .
         . . . . . . . . .
         . . X . O . . . .
