@@ -67,6 +67,18 @@ constexpr const char* kOwnHane = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's slide (2,5) from its (3,6) towards black's wall (3,3)-(4,3).
+constexpr const char* kSlideTwoAlong = R"(
+    . . . . . . . . .
+    . . . . O . . . .
+    . . X . . O . . .
+    . . X . . O . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 // Black's second-line hane (2,5) from its wall (3,4), blocked by white (2,6).
 constexpr const char* kBlockedHane = R"(
     . . . . . . . . .
@@ -731,6 +743,10 @@ const RuleCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 0, {}, 0, 14},
+    // White's slide (2,5) from (3,6) two points along from black's wall (3,3)-(4,3): block
+    // it diagonally at (2,4).
+    {"SlideTwoAlongIsBlockedDiagonally", List::Boundary, kSlideTwoAlong, 0, 0, {{at(2, 2), 5000}}, at(2, 4), 19},
+    {"SlideWithoutAreaBehindTheWallIsLeft", List::Boundary, kSlideTwoAlong, 0, 0, {}, 0, 19},
 };
 
 class RuleList : public ::testing::TestWithParam<RuleCase> {};

@@ -446,3 +446,49 @@ play B E2
 18 genmove B
 #? [F1]*
 
+# White's slide F2 from G3 two points along from black's wall D3: block it diagonally at E2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W G3
+play B D3
+play W F2
+19 genmove B
+#? [E2]
+
+# White's knight's slide E2 from G3 beside the point under black's wall D3: block at D2.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W G3
+play B D3
+play W E2
+20 genmove B
+#? [D2]*
+

@@ -248,6 +248,26 @@ Point slideIntoTheGap(GameState& g, int o, int m) {
     });
 }
 
+// Rule 19: the other's stone has slid onto the second line two points along from the
+// mover's third-line wall stone (with the mover's area or claim behind it), from the
+// other's third-line stone beyond: block it diagonally below the wall stone, beside it.
+Point blockTheSlideDiagonally(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 3 || g.board[i - f.f] != m) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + f.f + side, slider = x + side;
+                if (!leansTo(g, m, i + f.f - side) || !liveStone(g, o, slider)) continue;
+                if (g.board[i + side] != EMPTY || g.board[i + 2 * side] != EMPTY || g.board[x + f.f] != EMPTY) continue;
+                if (g.board[i + 3 * side] != o && g.board[i + 4 * side] != o) continue;  // where the slide came from
+                if (isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
 // Rule 21: the other's lone second-line stone (three liberties) has come in under the
 // mover's wall from its own side: block in front of it, inside the mover's area.
 Point blockTheIntrusion(GameState& g, int o, int m) {
@@ -283,6 +303,7 @@ Point proposeBoundaryMove(GameState& g, int o, int m) {
         {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
         {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
         {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
+        {19, [](GameState& g, int o, int m) { return blockTheSlideDiagonally(g, o, m); }},
         {20, [](GameState& g, int o, int m) { return blockTwoAhead(g, o, m); }},
         {21, [](GameState& g, int o, int m) { return blockTheIntrusion(g, o, m); }},
         {25, [](GameState& g, int o, int m) { return haneOrDescend(g, o, m); }},
