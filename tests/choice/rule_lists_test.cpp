@@ -31,6 +31,90 @@ struct RuleCase {
     std::vector<std::pair<Point, int>> digits = {};  // the strings at these points get these group digits
 };
 
+// Black's third-line wall stone (3,4)-(4,4) beside white's (3,5), the two lines above them open.
+constexpr const char* kThirdLinePair = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . X O . . . .
+    . . . X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's (2,4) under black's (3,4), with white (3,5) behind it.
+constexpr const char* kUnderTheWall = R"(
+    . . . . . . . . .
+    . . . O . . . . .
+    . . . X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's hane (2,4) under white's (3,4)-(4,4), coming from black's (3,5)-(4,5).
+constexpr const char* kOwnHane = R"(
+    . . . . . . . . .
+    . . . X . . . . .
+    . . . O X . . . .
+    . . . O X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's slide (2,5) from its (3,6) towards black's wall (3,3)-(4,3).
+constexpr const char* kSlideTwoAlong = R"(
+    . . . . . . . . .
+    . . . . O . . . .
+    . . X . . O . . .
+    . . X . . O . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's second-line hane (2,5) from its wall (3,4), blocked by white (2,6).
+constexpr const char* kBlockedHane = R"(
+    . . . . . . . . .
+    . . . . X O . . .
+    . . . X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's first-line hane (1,4) under black's (2,4)-(3,4), coming from white (2,5)-(3,5).
+constexpr const char* kFirstLineHane = R"(
+    . . . O . . . . .
+    . . . X O . . . .
+    . . . X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's lone second-line stone (2,3) beside black's wall (3,4)-(4,4), white's (3,5) beyond.
+constexpr const char* kInvader = R"(
+    . . . . . . . . .
+    . . O . . . . . .
+    . . . X O . . . .
+    . . . X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 // White (1,3) cut in and ataried black (1,2); it is in atari itself at (1,4).
 constexpr const char* kIntruder = R"(
     . X O . . . . . .
@@ -427,6 +511,242 @@ const RuleCase kCases[] = {
     {"CrawlOverOpenFirstLineIsLeft", List::Territory, kCrawl, 0, 0, {}, 0, 2},
     {"ShortStoneExtendsIntoOpenArea", List::Territory, kShortStone, 0, 0, {{at(6, 4), 3200}}, at(6, 4), 4},
     {"ShortStoneWithoutOpenAreaIsLeft", List::Territory, kShortStone, 0, 0, {}, 0, 4},
+    // Black's third-line stone (3,4) beside white's (3,5) over an open edge, black's area
+    // behind: the descent to (2,4) before white hanes there.
+    {"ThirdLineStoneDescends", List::Boundary, kThirdLinePair, 0, 0, {{at(2, 3), 5000}}, at(2, 4), 9},
+    {"DescentWithoutAreaBehindIsLeft", List::Boundary, kThirdLinePair, 0, 0, {}, 0, 9},
+    // A lone third-line stone is not a wall yet: the descent is small.
+    {"DescentFromALoneStoneIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 3), 5000}}, 0, 9},
+    // White's (3,1) stands on the left edge: the corner is another shape.
+    {"DescentBesideAnEdgeStoneIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        O X . . . . . . .
+        . X . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 3), 5000}}, 0, 9},
+    // White has descended to (2,5) already: black's descent blocks it.
+    {"DescentBlocksTheOthersDescent", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . X O . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 3), 5000}}, at(2, 4), 9},
+    // Black's (3,3) and white's (3,5) one point apart: the diagonal slide to (2,4); two
+    // points apart ((3,3), (3,6)): the knight's slide to (2,5).
+    {"SlideIntoAOnePointGap", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . O . . . .
+        . . X O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, at(2, 4), 4},
+    {"KnightsSlideIntoATwoPointGap", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . O . . .
+        . . X X O O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, at(2, 5), 4},
+    // A lone third-line stone (nothing above it) slides in the opening, not here.
+    {"GapSlideFromALoneStoneIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . O . . . .
+        . . . O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, 0, 4},
+    // Without black's settled area behind its stone the slide is an opening move.
+    {"SlideWithoutAreaBehindIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . O . . .
+        . . X X O O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 4},
+    // White's first-line stone (1,4) under the gap: the slide would run into it.
+    {"SlideIntoAGapOpenAboveIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . O . . . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, 0, 4},
+    {"SlideOverAnOccupiedEdgeIsLeft", List::Boundary, R"(
+        . . . O . . . . .
+        . . . . . . . . .
+        . . X . O . . . .
+        . . X O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 2), 5000}}, 0, 4},
+    // White's lone stone (2,4) came in under black's wall (3,4) from (3,5): block at (2,3),
+    // on black's side (black's claim above it).
+    {"IntrusionUnderTheWallIsBlocked", List::Boundary, kUnderTheWall, 0, 0, {{at(3, 3), 3200}}, at(2, 3), 21},
+    {"IntrusionIntoTheOthersClaimIsLeft", List::Boundary, kUnderTheWall, 0, 0, {{at(3, 3), 3200}, {at(2, 3), 3100}}, 0, 21},
+    {"IntrusionOutsideTheAreaIsLeft", List::Boundary, kUnderTheWall, 0, 0, {}, 0, 21},
+    // Without a white stone behind it the intruder is not coming from white's side.
+    {"StoneWithoutSupportIsLeft", List::Boundary, R"(
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 3), 5000}}, 0, 21},
+    // White's two stones (2,4)-(2,5) push under black's wall: block at (2,3).
+    {"SecondLinePushUnderTheWallIsBlocked", List::Territory, R"(
+        . . . . . . . . .
+        . . . O O . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 3), 5000}}, at(2, 3), 20},
+    // White's first-line hane (1,4) under black's (2,4): block at (1,3) in black's area.
+    {"FirstLineHaneIsBlocked", List::Territory, kFirstLineHane, 0, 0, {{at(1, 3), 5000}}, at(1, 3), 20},
+    {"HaneOutsideTheAreaIsLeft", List::Territory, kFirstLineHane, 0, 0, {}, 0, 20},
+    // White's lone (2,3) under black's wall could go home along (2,4): cut it off there.
+    {"InvaderIsCutOffFromHome", List::Territory, kInvader, 0, 0, {}, at(2, 4), 15},
+    // A lone black stone (3,4) with no area behind it is no wall yet: the block is left.
+    {"InvaderBesideALoneStoneIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . X O . . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 15},
+    // A slide from a lone white stone (3,6) is an opening move, not a boundary yet.
+    {"SlideFromALoneStoneIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . X . O . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 15},
+    // Where white already claims the point it is not black's to block.
+    {"BlockInTheOthersClaimIsLeft", List::Territory, kInvader, 0, 0, {{at(2, 4), 3100}}, 0, 15},
+    // White's slide (2,5) from (3,6) towards black's wall (3,4): block it at (2,4).
+    {"SlideUnderTheWallIsBlocked", List::Territory, R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . X . O . . .
+        . . . X . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(2, 4), 15},
+    // The knight's slide (2,5) from (3,7) is blocked the same way; a lone stone (3,4) with
+    // black's area behind it, at (3,3), serves as the wall.
+    {"KnightsSlideBesideAStoneWithAreaBehindIsBlocked", List::Territory, R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . X . . O . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(3, 3), 5000}}, at(2, 4), 15},
+    {"KnightsSlideUnderTheWallIsBlocked", List::Territory, R"(
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . X . . O . .
+        . . . X . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, at(2, 4), 15},
+    {"InvaderWithNoWayHomeIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . X . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 15},
+    // Black's hane (2,5) is blocked by white (2,6): connect it to the wall at (2,4). The
+    // stones around it get status 1, which keeps the press on a shared liberty (an
+    // earlier rule) out.
+    {"BlockedHaneConnects", List::Territory, kBlockedHane, 0, 0, {{at(3, 4), 1}, {at(3, 5), 1}, {at(2, 6), 1}}, at(2, 4), 21},
+    // With black (1,4) a white cut at (2,4) would be in atari at once: no need to connect.
+    {"HaneWhoseCutFailsIsLeft", List::Territory, R"(
+        . . . X . . . . .
+        . . . . X O . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(3, 4), 1}, {at(3, 5), 1}, {at(2, 6), 1}}, 0, 21},
+    // Black's hane (2,4) under white's (3,4), from black's (3,5), left unanswered: extend it
+    // to (2,3).
+    {"UnansweredHaneExtends", List::Territory, kOwnHane, 0, 0, {}, at(2, 3), 14},
+    // Where black already holds the area there is nothing to gain.
+    {"HaneIntoOwnAreaIsLeft", List::Territory, kOwnHane, 0, 0, {{at(2, 3), 5000}}, 0, 14},
+    // White's stone over the hane is in atari: taking it is the move, not the extension.
+    {"HaneUnderAStoneInAtariIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . X . . . . . .
+        . X O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {}, 0, 14},
+    // White's slide (2,5) from (3,6) two points along from black's wall (3,3)-(4,3): block
+    // it diagonally at (2,4).
+    {"SlideTwoAlongIsBlockedDiagonally", List::Boundary, kSlideTwoAlong, 0, 0, {{at(2, 2), 5000}}, at(2, 4), 19},
+    {"SlideWithoutAreaBehindTheWallIsLeft", List::Boundary, kSlideTwoAlong, 0, 0, {}, 0, 19},
 };
 
 class RuleList : public ::testing::TestWithParam<RuleCase> {};

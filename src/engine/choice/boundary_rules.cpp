@@ -2,6 +2,8 @@
 
 #include "engine/analysis/frames.h"
 #include "engine/choice/cleanup_rules.h"
+#include "engine/choice/corner_view.h"
+#include "engine/choice/edge_blocks.h"
 #include "engine/choice/rule_cells.h"
 #include "engine/tactics/reading.h"
 #include "rules/strings.h"
@@ -44,16 +46,6 @@ Point slideFromThirdLine(GameState& g, int o, int m) {
     }
     return 0;
 }
-
-// A corner seen from one of its two edges: the point `along` points from the corner
-// along that edge and on line `line` counted from it (the 1-1 point is (1, 1)).
-struct CornerView {
-    EdgeFrame f;
-    Point cell(int along, int line) const {
-        const Point corner = 21 * 10 + 10 + 4 * f.f + 4 * f.r;  // the 1-1 point on this corner
-        return corner - (along - 1) * f.r - (line - 1) * f.f;
-    }
-};
 
 // Rule 26: the other's hane on the first line at the 4-1 point against the mover's
 // second-line stones on the 2-2 and 3-2 points: block it at the 3-1 point, before the
@@ -127,9 +119,6 @@ Point keepOutsideLiberty(GameState& g, int m) {
         return 0;
     });
 }
-
-// The area code of c's side: 5000 for black, 4000 for white.
-int areaOf(int c) { return c == BLACK ? 5000 : 4000; }
 
 // Rule 10: the atari from outside on the other's two-liberty string whose other liberty
 // lies in settled area, so that it can only run into it; not on a point crowded by the
@@ -208,6 +197,88 @@ Point haneOrDescend(GameState& g, int o, int m) {
     });
 }
 
+
+// Rule 9: the mover's third-line wall stone (another above it) faces the other's
+// third-line stone beside it (not one standing on the other edge of a corner), with the
+// mover's settled area behind it and the edge under it open: descend to the second line, before the other's hane there or to
+// block the other's own descent.
+Point descendFromThirdLine(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 3) continue;
+            for (int side : {f.r, -f.r}) {
+                if (g.board[i - f.f] != m || !liveStone(g, o, i + side) || g.edgeLine[i + side] < 3) continue;
+                if (status(g, i + f.f - side) != areaOf(m)) continue;
+                const Point x = i + f.f, beside = x + side;
+                const bool open = g.board[x + f.f] == EMPTY && (g.board[beside] == EMPTY ? g.board[beside + f.f] == EMPTY : g.board[beside] == o);
+                if (open && isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x))
+                    return x;
+            }
+        }
+        return 0;
+    });
+}
+
+// Rule 4: the mover's third-line wall stone (another above it), with its settled area
+// behind it, faces the other's third-line stone across a gap of one or two points that a
+// stone closes on the fourth line, with the lines under the gap open: slide into the gap
+// on the second line, diagonally over one point, by a knight's move over two. (A gap open
+// above is no boundary yet: the slide would be small there.)
+Point slideIntoTheGap(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 3 || g.board[i + f.f] != EMPTY || g.board[i - f.f] != m) continue;
+            for (int side : {f.r, -f.r}) {
+                if (status(g, i + f.f - side) != areaOf(m)) continue;  // the mover's area behind i
+                for (int gap : {1, 2}) {
+                    bool open = liveStone(g, o, i + (gap + 1) * side), closedAbove = false;
+                    for (int k = 1; k <= gap + 1; ++k) {
+                        for (int line = k <= gap ? 0 : 1; line <= 2; ++line) open &= g.board[i + line * f.f + k * side] == EMPTY;
+                        if (k <= gap) closedAbove |= isStone(g, i - f.f + k * side);
+                    }
+                    open &= closedAbove;
+                    const Point x = i + f.f + gap * side;
+                    if (open && isFree(g, x)) return x;
+                }
+            }
+        }
+        return 0;
+    });
+}
+
+// Rule 19: the other's stone has slid onto the second line two points along from the
+// mover's third-line wall stone (with the mover's area or claim behind it), from the
+// other's third-line stone beyond: block it diagonally below the wall stone, beside it.
+Point blockTheSlideDiagonally(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames) {
+            if (analysis::lineToward(g, i, f.f) != 3 || g.board[i - f.f] != m) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + f.f + side, slider = x + side;
+                if (!leansTo(g, m, i + f.f - side) || !liveStone(g, o, slider)) continue;
+                if (g.board[i + side] != EMPTY || g.board[i + 2 * side] != EMPTY || g.board[x + f.f] != EMPTY) continue;
+                if (g.board[i + 3 * side] != o && g.board[i + 4 * side] != o) continue;  // where the slide came from
+                if (isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
+// Rule 21: the other's lone second-line stone (three liberties) has come in under the
+// mover's wall from its own side: block in front of it, inside the mover's area.
+Point blockTheIntrusion(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 3 || status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames)
+            for (int side : {f.r, -f.r})
+                if (Point x = blockUnderTheWall(g, o, m, i, f, side)) return x;
+        return 0;
+    });
+}
 }  // namespace
 
 bool noWeakTouch(const GameState& g, int c, int s) {
@@ -223,14 +294,18 @@ bool noWeakTouch(const GameState& g, int c, int s) {
 Point proposeBoundaryMove(GameState& g, int o, int m) {
     static constexpr ShapeRule kRules[] = {
         {1, [](GameState& g, int o, int m) { return slideFromThirdLine(g, o, m); }},
+        {4, [](GameState& g, int o, int m) { return slideIntoTheGap(g, o, m); }},
         {27, [](GameState& g, int o, int m) { return haneIntoCorner(g, o, m); }},
         {26, [](GameState& g, int o, int m) { return blockCornerHane(g, o, m); }},
         {6, [](GameState& g, int o, int m) { return ataryStrongString(g, o, m); }},
+        {9, [](GameState& g, int o, int m) { return descendFromThirdLine(g, o, m); }},
         {10, [](GameState& g, int o, int m) { return ataryIntoTerritory(g, o, m); }},
         {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
         {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
         {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
+        {19, [](GameState& g, int o, int m) { return blockTheSlideDiagonally(g, o, m); }},
         {20, [](GameState& g, int o, int m) { return blockTwoAhead(g, o, m); }},
+        {21, [](GameState& g, int o, int m) { return blockTheIntrusion(g, o, m); }},
         {25, [](GameState& g, int o, int m) { return haneOrDescend(g, o, m); }},
     };
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);

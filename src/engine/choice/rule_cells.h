@@ -79,3 +79,19 @@ Point firstRuleThatFires(GameState& g, int& no, const ShapeRule (&rules)[N], int
 }
 
 }  // namespace choice::cells
+
+namespace choice::cells {
+
+// The enclosed-area code of c's side: 5000 for black, 4000 for white.
+constexpr int areaOf(int c) { return c == rules::BLACK ? 5000 : 4000; }
+
+}  // namespace choice::cells
+
+namespace choice::cells {
+
+// x is c's enclosed area or c's provisional claim (3200 black, 3100 white).
+inline bool leansTo(const GameState& g, int c, Point x) {
+    return g.pointStatus[x] == areaOf(c) || g.pointStatus[x] == (c == rules::BLACK ? 3200 : 3100);
+}
+
+}  // namespace choice::cells

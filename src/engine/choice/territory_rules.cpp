@@ -2,6 +2,7 @@
 
 #include "engine/analysis/frames.h"
 #include "engine/choice/rule_cells.h"
+#include "engine/choice/territory_rules_edge.h"
 #include "engine/tactics/reading.h"
 #include "rules/strings.h"
 
@@ -363,13 +364,18 @@ Point proposeTerritoryMove(GameState& g, int o, int m) {
     static constexpr ShapeRule kRules[] = {
         {1, [](GameState& g, int o, int m) { return keepTheLead(g, o, m); }},
         {2, [](GameState& g, int o, int m) { return blockCrawlOverTerritory(g, o, m); }},
+        {14, [](GameState& g, int o, int m) { return territory::extendTheHane(g, o, m); }},
+        {20, [](GameState& g, int o, int m) { return territory::blockAtTheSecondLine(g, o, m); }},
+        {18, [](GameState& g, int o, int m) { return territory::cornerEyePoint(g, o, m); }},
         {3, [](GameState& g, int o, int m) { return secondLineBoundaryPoint(g, o, m); }},
         {4, [](GameState& g, int, int m) { return extendIntoOpenArea(g, m); }},
         {5, [](GameState& g, int o, int m) { return pressSharedLiberty(g, o, m); }},
         {10, [](GameState& g, int o, int m) { return shortStringAtTheArea(g, o, m); }},
         {6, [](GameState& g, int o, int m) { return settleWeakString(g, o, m); }},
         {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
+        {15, [](GameState& g, int o, int m) { return territory::cutOffTheInvader(g, o, m); }},
         {19, [](GameState& g, int o, int m) { return secondLineRace(g, o, m); }},
+        {21, [](GameState& g, int o, int m) { return territory::connectTheHane(g, o, m); }},
     };
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
 }

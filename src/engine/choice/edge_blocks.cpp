@@ -1,0 +1,39 @@
+#include "engine/choice/edge_blocks.h"
+
+#include "engine/choice/rule_cells.h"
+#include "engine/tactics/reading.h"
+#include "rules/strings.h"
+
+namespace choice {
+
+using namespace rules;
+using namespace cells;
+
+namespace {
+
+// x is free on m's side (not claimed by o; x or the point above it, away from the edge,
+// leans to m) and a stone of m there keeps two liberties and cannot be taken.
+bool safeBlock(GameState& g, int o, int m, Point x, Point above) {
+    if (!isFree(g, x) || leansTo(g, o, x) || (!leansTo(g, m, x) && !leansTo(g, m, above))) return false;
+    return libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x);
+}
+
+}  // namespace
+
+Point blockUnderTheWall(GameState& g, int o, int m, Point i, const analysis::EdgeFrame& f, int side) {
+    const Point above = i - f.f, x = i - side;
+    if (g.board[i] != o || g.board[above] != m || analysis::lineToward(g, i, f.f) != 2) return 0;
+    if (g.board[i + side] != o && g.board[above + side] != o) return 0;
+    if (g.board[x + f.f] != EMPTY || g.board[x - f.f] == o) return 0;
+    return safeBlock(g, o, m, x, x - f.f) ? x : 0;
+}
+
+Point blockFirstLineHane(GameState& g, int o, int m, Point i, const analysis::EdgeFrame& f, int side) {
+    const Point hane = i + f.f, x = hane - side;
+    if (g.board[i] != m || !liveStone(g, o, hane) || analysis::lineToward(g, i, f.f) != 2) return 0;
+    if (g.board[i + side] != o && g.board[hane + side] != o) return 0;
+    if (g.board[i - side] == o) return 0;
+    return safeBlock(g, o, m, x, x - f.f) ? x : 0;
+}
+
+}  // namespace choice
