@@ -35,40 +35,9 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 1, 6, 0, {{2, 4, 1001}, {1, 5, -12}, {3, 4, 1002}}},
-    // Black's third-line stone under white's living stones descends to the second line;
-    // white hanes under it.
-    {"descend from the third line under pressure", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . O X . .
-        . . . . . . . . .
-        . . . . . . X . .
-        . . . . . O O . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 8, 2, {{5, 7, 1001}, {3, 7, 1001}, {3, 6, 1002}, {6, 6, 1002}}},
-    {"hane under a third-line stone under pressure", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . O X . .
-        . . . . . . . . .
-        . . . . . . X . .
-        . . . . . O O . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", WHITE, 6, 8, 2, {{5, 7, 1001}, {3, 7, 1001}, {3, 6, 1002}, {6, 6, 1002}}},
-    {"descend from the third line: no own stone above", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . O . . .
-        . . . . . . . . .
-        . . . . . . X . .
-        . . . . . O O . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 8, 0, {{5, 7, 1001}, {3, 6, 1002}, {6, 6, 1002}}},
     // Black's knight's move from (3,4) to (5,5) with a strong white stone at (3,6): black
-    // links at (4,5), white cuts at (4,4).
+    // links at (4,5), white cuts at (4,4). White's cut also leaves black's (3,4) two
+    // liberties and a ladder along the top, which adds the hane's 3 to the cut's 5.
     {"knight's-move link for the mover", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -88,7 +57,7 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . O . . . . . X .
-        . . . . . . . . .)", WHITE, 4, 4, 5},
+        . . . . . . . . .)", WHITE, 4, 4, 8},
     {"knight's-move link: the white stone is short of liberties", R"(
         . . . . . . . . .
         . . . . . X . . .
@@ -209,6 +178,28 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 5, 0},
+    // White's second-line stone C2 beside black's strong D2: black's hane at C3 leaves
+    // it two liberties on the second line, where it cannot get out.
+    {"hane at the head of a stone that then dies", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .)", BLACK, 7, 3, 3},
+    {"hane at the head: black's D2 is short of liberties itself", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . O . . . . .)", BLACK, 7, 3, 0},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Shape rules around strings with exactly three liberties: the link of a knight's
-// move that a hane keeps, the diagonal extension, the descent from the third line under
-// pressure, and the point between two own three-liberty stones that a cut would split.
+// move that a hane keeps, the hane that leaves a string near the edge in a ladder, the
+// diagonal extension, and the point between two own three-liberty stones that a cut
+// would split.
 
 #include <utility>
 
@@ -89,6 +90,14 @@ void pushBeforeHane(const View& v) {
     if (stringAfterExchange(v.g, v.own, v.opp, v.at(1, 0), v.at(1, 1), v.p)) propose(v.g, v.at(1, 0), v.size());
 }
 
+// Rule 8: the opponent's three-liberty string near the edge beside a strong stone of the
+// mover: the hane at its head after which the string is caught in a ladder or a net.
+void haneIntoLadder(const View& v) {
+    if (v.mine || v.g.edgeLine[v.p] >= 4 || !v.free(1, 0) || !v.empty(2, 0)) return;
+    if (!v.oppAt(0, 1) || v.libs(0, 1) <= 2 || v.ownAt(0, 2) || v.after(v.opp, 1, 0) <= 2) return;
+    if (stringCapturableAfterReply(v.g, v.own, v.opp, v.at(1, 0), v.p)) propose(v.g, v.at(1, 0), v.size() + 2);
+}
+
 // Rule 11: p and an own three-liberty stone on its diagonal extend into open space.
 void diagonalPairExtension(const View& v) {
     if (!v.ownAt(1, 1) || v.libs(1, 1) != 3) return;
@@ -128,18 +137,6 @@ void otherLibertyOfDeadStone(GameState& g, Point p) {
     }
 }
 
-// Rule 16 (frame: second step toward the edge, p on the third line under OPP living
-// stones): the mover descends to the second line, the opponent hanes under p.
-void descendUnderPressure(const View& v) {
-    if (v.lineRight() != 3 || !v.free(0, 1)) return;
-    for (auto [f, r] : {std::pair{0, -1}, {0, 2}, {-1, 2}, {1, 2}, {-2, 1}, {2, 1}})
-        if (!v.empty(f, r)) return;
-    if (!v.oppLiving(1, 0) || !v.oppLiving(1, -1) || !v.ownAt(-2, 0)) return;
-    if (!v.oppLiving(-2, -1) && !v.oppLiving(-1, -2)) return;
-    if (v.after(v.own, -1, -1) >= 4 || v.after(v.opp, 0, -1) <= 2) return;
-    proposeFree(v.g, v.pick(v.at(0, 1), v.at(1, 1)), v.group());
-}
-
 // Rule 21: the point between two own three-liberty stones of an unsettled group, with
 // a strong OPP stone beyond and OPP stones pressing from one side.
 void cutBetweenThreeLiberties(const View& v) {
@@ -160,9 +157,9 @@ void threeLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, kTurnsAndMirrors, pushBeforeHane);
     const View centre(g, p, kTurns[0]);
     if (g.moveCount > 5 || weakOppBeside(centre)) everyFrame(g, p, kTurnsAndMirrors, knightLinkHane);
+    everyFrame(g, p, kTurnsAndMirrors, haneIntoLadder);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
     otherLibertyOfDeadStone(g, p);
-    everyFrame(g, p, kTurnsAndMirrors, descendUnderPressure);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
 }
 

@@ -1,0 +1,34 @@
+# Shapes around strings with three and four liberties. Coordinates: columns A..J (no I)
+# left to right, rows 1..9 bottom to top.
+
+boardsize 9
+komi 5.5
+
+# White's second-line stone C2 beside black's strong D2 has three liberties: black's
+# hane at C3 leaves it two on the second line, where it cannot get out.
+clear_board
+play W C7
+play W F7
+play B G6
+play W C5
+play B G5
+play B E4
+play B F3
+play W C2
+play B D2
+1 genmove B
+#? [C3]
+
+# Black's third-line stone G5 under white's F4 and G4, with black's G7 above: black's
+# stones are not in danger, and the descent to H5 (or white's hane at H4) is small.
+clear_board
+play W C7
+play W F7
+play B G7
+play B C5
+play B G5
+play W F4
+play W G4
+play B D3
+2 genmove B
+#? [!H5|H4]
