@@ -32,3 +32,31 @@ play W G4
 play B D3
 2 genmove B
 #? [!H5|H4]
+
+# White's C9 slides along the first line toward black's D8: black blocks at D9.
+clear_board
+play W C9
+play B D8
+play W E8
+play B C7
+play W F7
+play B C5
+play W F5
+play B C3
+play W F3
+3 genmove B
+#? [D9]
+
+# The same slide with black's C7 missing: GNU Go still blocks at D9, the computer
+# pushes at C8.
+clear_board
+play W C9
+play B D8
+play W E8
+play W F7
+play B C6
+play W F5
+play B C4
+play W F3
+4 genmove B
+#? [D9]*

@@ -200,6 +200,38 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . O X . . . . .
         . . . O . . . . .)", BLACK, 7, 3, 0},
+    // White's first-line stone C9 slides toward black's second-line D8: black blocks at
+    // D9. Score: black's group (1) + 2.
+    {"block a first-line slide", R"(
+        . . O . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 3},
+    {"block a first-line slide: white's stone is already short of liberties", R"(
+        . X O . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 0},
+    {"block a first-line slide: only the mover blocks", R"(
+        . . O . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 1, 4, 0},
 };
 
 }  // namespace

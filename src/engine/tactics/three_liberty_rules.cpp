@@ -98,6 +98,14 @@ void haneIntoLadder(const View& v) {
     if (stringCapturableAfterReply(v.g, v.own, v.opp, v.at(1, 0), v.p)) propose(v.g, v.at(1, 0), v.size() + 2);
 }
 
+// Rule 17: the mover's second-line stone beside an OPP stone that slides along the first
+// line toward it: the mover blocks on the first line under p.
+void blockFirstLineSlide(const View& v) {
+    if (!v.mine || v.lineForward() != 2 || !v.free(1, 0) || !v.empty(1, 1)) return;
+    if (!v.oppAt(1, -1) || v.libs(1, -1) < 3 || v.libs(1, -1) >= 5) return;
+    propose(v.g, v.at(1, 0), v.group() + 2);
+}
+
 // Rule 11: p and an own three-liberty stone on its diagonal extend into open space.
 void diagonalPairExtension(const View& v) {
     if (!v.ownAt(1, 1) || v.libs(1, 1) != 3) return;
@@ -158,6 +166,7 @@ void threeLibertyStone(GameState& g, Point p) {
     const View centre(g, p, kTurns[0]);
     if (g.moveCount > 5 || weakOppBeside(centre)) everyFrame(g, p, kTurnsAndMirrors, knightLinkHane);
     everyFrame(g, p, kTurnsAndMirrors, haneIntoLadder);
+    everyFrame(g, p, analysis::kEightFrames, blockFirstLineSlide);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
     otherLibertyOfDeadStone(g, p);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
