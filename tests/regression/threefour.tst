@@ -60,3 +60,18 @@ play B C4
 play W F3
 4 genmove B
 #? [D9]*
+
+# Black's second-line H5 with G5 behind it, white's H4 and G4 below and white's G6 cut
+# off above: white runs out at H6 and leaves black's two stones two liberties.
+clear_board
+play B F7
+play B F6
+play W G6
+play B D5
+play B G5
+play B H5
+play W G4
+play W H4
+play W F3
+5 genmove W
+#? [H6]

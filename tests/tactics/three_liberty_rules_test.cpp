@@ -232,6 +232,38 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", WHITE, 1, 4, 0},
+    // Black's second-line H5 with G5 behind it, white's living H4 below and white's dead
+    // G6 above G5: white runs out at H6 and leaves black's two stones two liberties.
+    {"run out above a second-line stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . . X O . .
+        . . . X . . X X .
+        . . . . . . O O .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 8, 5, {{4, 7, -12}, {6, 8, 1001}}},
+    {"run out above a second-line stone: the stone above is not dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . . X O . .
+        . . . X . . X X .
+        . . . . . . O O .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 8, 0, {{4, 7, 1002}, {6, 8, 1001}}},
+    {"run out above a second-line stone: black does not descend", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . . X O . .
+        . . . X . . X X .
+        . . . . . . O O .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 9, 0, {{4, 7, -12}, {6, 8, 1001}}},
 };
 
 }  // namespace

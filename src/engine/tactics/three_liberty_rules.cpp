@@ -106,6 +106,18 @@ void blockFirstLineSlide(const View& v) {
     propose(v.g, v.at(1, 0), v.group() + 2);
 }
 
+// Rule 19 (frame: first step toward the edge, p on the second line): the opponent's
+// second-line stone p with its own stone behind, an OPP living stone below it along the
+// edge and a dead OPP stone above the one behind: that dead stone's owner, the mover,
+// runs out on the second line above p and leaves p's string short of liberties.
+void runOutAboveSecondLine(const View& v) {
+    if (v.mine || v.lineForward() != 2 || !v.free(1, 0) || !v.empty(1, -1) || !v.empty(1, 1)) return;
+    if (!v.ownAt(-1, 0) || !v.free(0, -1) || !v.empty(0, -2) || !v.oppLiving(0, 1)) return;
+    if (!v.oppAt(-1, -1) || v.status(-1, -1) >= 0 || v.libs(-1, -1) <= 1) return;
+    if (v.after(v.opp, 0, -1) <= 2 || tryMove(v.g, v.opp, v.own, v.g.moveCount, v.at(0, -1))) return;
+    propose(v.g, v.at(0, -1), 5);
+}
+
 // Rule 11: p and an own three-liberty stone on its diagonal extend into open space.
 void diagonalPairExtension(const View& v) {
     if (!v.ownAt(1, 1) || v.libs(1, 1) != 3) return;
@@ -167,6 +179,7 @@ void threeLibertyStone(GameState& g, Point p) {
     if (g.moveCount > 5 || weakOppBeside(centre)) everyFrame(g, p, kTurnsAndMirrors, knightLinkHane);
     everyFrame(g, p, kTurnsAndMirrors, haneIntoLadder);
     everyFrame(g, p, analysis::kEightFrames, blockFirstLineSlide);
+    everyFrame(g, p, analysis::kEightFrames, runOutAboveSecondLine);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
     otherLibertyOfDeadStone(g, p);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
