@@ -75,3 +75,19 @@ play W H4
 play W F3
 5 genmove W
 #? [H6]
+
+# Black's H5 and G5 on the second line under white's wall, black's F4 a knight's move
+# behind G5 and white's E5-F5 beside it: black connects at G4.
+clear_board
+play W E6
+play W G6
+play W H6
+play W J6
+play W E5
+play W F5
+play B G5
+play B H5
+play B F4
+play B E3
+6 genmove B
+#? [G4]

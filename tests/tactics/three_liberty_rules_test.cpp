@@ -264,6 +264,38 @@ const Case kThreeLibertyCases[] = {
         . . . . . O . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 9, 0, {{4, 7, -12}, {6, 8, 1001}}},
+    // Black's second-line H5 and G5 under white's wall, with black's F4 a knight's move
+    // behind and white's E5-F5 beside G5: both sides play the cut at G4.
+    {"connect behind a second-line stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . O O O
+        . . . . O O X X .
+        . . . . . X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 7, 5},
+    {"cut behind a second-line stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . O O O
+        . . . . O O X X .
+        . . . . . X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 7, 5},
+    {"cut behind a second-line stone: no white stone on the first line", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . O O .
+        . . . . O O X X .
+        . . . . . X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 7, 0},
 };
 
 }  // namespace
