@@ -296,6 +296,39 @@ const Case kThreeLibertyCases[] = {
         . . . . X . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 6, 7, 0},
+    // Black's E8-E7 under white's E6, beside white's living D8, with white's dead G8 two
+    // points along the second line: black descends at E9 so that G8 cannot slide under.
+    // Score: the dead stone (1) + 2.
+    {"descend beside a dead stone", R"(
+        . . . . . . . . .
+        . . . O X . O X .
+        . . . O X . . X .
+        . . . . O X X . .
+        . . . O . . X . .
+        . . . . . . . . .
+        . . O . . . X . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 5, 3, {{2, 7, -12}, {2, 4, 1001}, {3, 5, 1002}}},
+    {"descend beside a dead stone: the stone is alive", R"(
+        . . . . . . . . .
+        . . . O X . O X .
+        . . . O X . . X .
+        . . . . O X X . .
+        . . . O . . X . .
+        . . . . . . . . .
+        . . O . . . X . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 5, 0, {{2, 7, 1003}, {2, 4, 1001}, {3, 5, 1002}}},
+    {"descend beside a dead stone: the first line beyond is taken", R"(
+        . . . . . . . X .
+        . . . O X . O X .
+        . . . O X . . X .
+        . . . . O X X . .
+        . . . O . . X . .
+        . . . . . . . . .
+        . . O . . . X . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 5, 0, {{2, 7, -12}, {2, 4, 1001}, {3, 5, 1002}}},
 };
 
 }  // namespace

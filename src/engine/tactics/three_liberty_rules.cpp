@@ -130,6 +130,19 @@ void cutBehindSecondLine(const View& v) {
     propose(v.g, cutFails ? v.at(0, 2) : v.at(-1, 1), 5);
 }
 
+// Rule 13 (frame: first step toward the edge, p on the second line): the mover's p under
+// its own stone, a living stone beside it and a dead OPP stone two points along the
+// second line with an open first line: the mover descends under p so the dead stone
+// cannot slide under and link up.
+void descendBesideDeadStone(const View& v) {
+    if (!v.mine || v.lineForward() != 2 || !v.free(1, -1) || !v.free(1, 0) || !v.free(1, 1)) return;
+    if (!v.ownAt(-1, 0) || !v.oppAt(-2, 0) || (v.status(-2, 0) <= 0 && v.libs(-2, 0) <= 2)) return;
+    if (!v.empty(0, 1) || !v.free(-1, 1) || !v.empty(1, 2) || !v.ownAt(-2, 1) || v.ownAt(-1, 2)) return;
+    if ((!v.ownAt(0, -1) && !v.oppAt(0, -1)) || v.status(0, -1) <= 0) return;
+    if (!v.oppAt(0, 2) || v.status(0, 2) >= 0 || v.libs(0, 2) != 3 || !v.empty(1, 3)) return;
+    propose(v.g, v.at(1, 0), v.g.stringSize[v.id(0, 2)] + 2);
+}
+
 // Rule 11: p and an own three-liberty stone on its diagonal extend into open space.
 void diagonalPairExtension(const View& v) {
     if (!v.ownAt(1, 1) || v.libs(1, 1) != 3) return;
@@ -193,6 +206,7 @@ void threeLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, analysis::kEightFrames, blockFirstLineSlide);
     everyFrame(g, p, analysis::kEightFrames, runOutAboveSecondLine);
     everyFrame(g, p, analysis::kEightFrames, cutBehindSecondLine);
+    everyFrame(g, p, analysis::kEightFrames, descendBesideDeadStone);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
     otherLibertyOfDeadStone(g, p);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
