@@ -296,6 +296,16 @@ const Case kThreeLibertyCases[] = {
         . . . . X . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 6, 7, 0},
+    {"cut behind a second-line stone: a white stone on the cut is captured", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . O O O
+        . . . . O O X X .
+        . . . . . X . . .
+        . . . . X . X . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 7, 0},
     // Black's E8-E7 under white's E6, beside white's living D8, with white's dead G8 two
     // points along the second line: black descends at E9 so that G8 cannot slide under.
     // Score: the dead stone (1) + 2.

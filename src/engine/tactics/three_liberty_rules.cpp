@@ -120,14 +120,14 @@ void runOutAboveSecondLine(const View& v) {
 
 // Rule 20 (frame: first step toward the edge, p on the second line): p with an own stone
 // behind it and another a knight's move behind, OPP stones on the first line beyond and
-// beside the one behind: the cut between the two own stones behind. The mover connects
-// there, or extends along the second line when an OPP cut there would be captured.
+// beside the one behind: the cut between the two own stones behind, which both sides
+// play unless an OPP stone there would be captured.
 void cutBehindSecondLine(const View& v) {
     if (v.lineForward() != 2 || !v.free(-1, 1) || !v.ownAt(-1, 0) || !v.ownAt(-2, 1)) return;
     if (!v.oppAt(1, -1) || v.libs(1, -1) <= 2) return;
     if (!v.oppAt(-2, 0) || (v.status(-2, 0) <= 0 && v.libs(-2, 0) <= 2)) return;
-    const bool cutFails = v.mine && v.free(0, 2) && tryMove(v.g, v.opp, v.own, v.g.moveCount, v.at(-1, 1));
-    propose(v.g, cutFails ? v.at(0, 2) : v.at(-1, 1), 5);
+    if (tryMove(v.g, v.opp, v.own, v.g.moveCount, v.at(-1, 1))) return;
+    propose(v.g, v.at(-1, 1), 5);
 }
 
 // Rule 13 (frame: first step toward the edge, p on the second line): the mover's p under
