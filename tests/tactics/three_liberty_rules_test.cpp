@@ -146,6 +146,16 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 4, 6},
+    {"hane away from the strong stone: white does not seal black in with it", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X O . . .
+        . . . . . O . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 4, 0},
     {"hane away from the strong stone: a white stone touches the hane point", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -214,6 +224,16 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .)", BLACK, 1, 4, 3},
     {"block a first-line slide: white's stone is already short of liberties", R"(
         . X O . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 0},
+    {"block a first-line slide: white's first-line string is two stones", R"(
+        . O O . . . . . .
         . . . X O . . . .
         . . . . . . . . .
         . . . . . . . . .

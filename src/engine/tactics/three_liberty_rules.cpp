@@ -65,14 +65,17 @@ bool lastLibertyExit(GameState& g, int a, int b, Point x, Point y, Point s) {
     });
 }
 
-// Rule 2: an OPP stone two points ahead and a strong OPP stone on the diagonal: the hane
-// on the other diagonal, when nothing of OPP touches it; the mover's own string must keep
-// a way out if OPP fills the point ahead and the liberty beside.
+// Rule 2: an OPP stone two points ahead and a strong OPP stone on the diagonal: the mover
+// hanes on the other diagonal, when nothing of OPP touches it and its string keeps a way
+// out if OPP fills the point ahead and the liberty beside. The opponent's side of the
+// shape, sealing the string in with that hane, is not played: in replayed games the
+// stronger answer was to attack the string directly.
 void haneAwayFromStone(const View& v) {
+    if (!v.mine) return;
     if (!v.free(1, 0) || !v.oppAt(2, 0) || !v.free(1, -1) || !v.oppAt(1, 1)) return;
     if (v.libs(1, 1) <= 2 && v.g.stringSize[v.id(1, 1)] != 1) return;
     if (v.libs(2, 0) <= 2 || !noNeighbourOfColour(v.g, v.opp, v.at(1, -1))) return;
-    if (v.mine && !lastLibertyExit(v.g, v.own, v.opp, v.at(1, 0), v.at(0, -1), v.p)) return;
+    if (!lastLibertyExit(v.g, v.own, v.opp, v.at(1, 0), v.at(0, -1), v.p)) return;
     propose(v.g, v.at(1, -1), v.size() + 5);
 }
 
@@ -98,11 +101,13 @@ void haneIntoLadder(const View& v) {
     if (stringCapturableAfterReply(v.g, v.own, v.opp, v.at(1, 0), v.p)) propose(v.g, v.at(1, 0), v.size() + 2);
 }
 
-// Rule 17: the mover's second-line stone beside an OPP stone that slides along the first
-// line toward it: the mover blocks on the first line under p.
+// Rule 17: the mover's second-line stone beside a lone OPP stone that slides along the
+// first line toward it, with nothing above that stone: the mover blocks on the first
+// line under p.
 void blockFirstLineSlide(const View& v) {
     if (!v.mine || v.lineForward() != 2 || !v.free(1, 0) || !v.empty(1, 1)) return;
     if (!v.oppAt(1, -1) || v.libs(1, -1) < 3 || v.libs(1, -1) >= 5) return;
+    if (v.g.stringSize[v.id(1, -1)] != 1 || !v.empty(0, -1)) return;
     propose(v.g, v.at(1, 0), v.group() + 2);
 }
 
