@@ -91,3 +91,18 @@ play B F4
 play B E3
 6 genmove B
 #? [G4]
+
+# White's lone H3 inside black's stones, with black's H5 two points ahead and G4 on the
+# diagonal: the hane at J4 only makes it heavier; the big points come first.
+clear_board
+play B H5
+play W D2
+play B G4
+play W H3
+play B G3
+play W F7
+play B G8
+play W E4
+play B F8
+7 genmove W
+#? [!J4]

@@ -134,38 +134,6 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 6, 0, {{6, 7, -13}, {4, 6, 1002}, {5, 4, 1003}}},
-    // White blocks two points below black's stone and stands strong on the diagonal:
-    // black hanes on the other diagonal, keeping a way out above.
-    {"hane away from the strong stone", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . X O . . .
-        . . . . . O . . .
-        . . . . O . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 4, 6},
-    {"hane away from the strong stone: white does not seal black in with it", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . X O . . .
-        . . . . . O . . .
-        . . . . O . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", WHITE, 5, 4, 0},
-    {"hane away from the strong stone: a white stone touches the hane point", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . X O . . .
-        . . O . . O . . .
-        . . . . O . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 4, 0},
     // White's push at (5,5) and black's hane at (5,6) still leave black's (4,5) in a
     // ladder: the push point matters to both sides.
     {"push before the hane", R"(

@@ -1,7 +1,7 @@
 // Shape rules around strings with exactly three liberties: the link of a knight's
 // move that a hane keeps, the hane that leaves a string near the edge in a ladder, the
-// diagonal extension, and the point between two own three-liberty stones that a cut
-// would split.
+// second-line blocks, cuts and escapes beside the edge, the diagonal extension, and the
+// point between two own three-liberty stones that a cut would split.
 
 #include <utility>
 
@@ -53,36 +53,6 @@ void knightLinkHane(const View& v) {
     if (!pressed) return;
     if (haneHolds(v.g, v.own, v.opp, v.p, v.at(1, 0), v.at(1, 1), v.at(0, 1)))
         proposeFree(v.g, v.pick(v.at(1, 1), v.at(1, 0)), 5);
-}
-
-// With x and y blocked, s's string is left one liberty u where a still gets more than
-// one liberty and b fewer than four.
-bool lastLibertyExit(GameState& g, int a, int b, Point x, Point y, Point s) {
-    const Point u = lastLibertyWithBlocked(g, s, x, y);
-    if (u == 0) return false;
-    return withBlocked(g, std::array<Point, 2>{x, y}, [&] {
-        return libertiesAfterPlay(g, a, u) > 1 && libertiesAfterPlay(g, b, u) < 4;
-    });
-}
-
-// Rule 2: an OPP stone two points ahead and a strong OPP stone on the diagonal: the mover
-// hanes on the other diagonal, when nothing of OPP touches it and its string keeps a way
-// out if OPP fills the point ahead and the liberty beside. The opponent's side of the
-// shape, sealing the string in with that hane, is not played: in replayed games the
-// stronger answer was to attack the string directly.
-void haneAwayFromStone(const View& v) {
-    if (!v.mine) return;
-    if (!v.free(1, 0) || !v.oppAt(2, 0) || !v.free(1, -1) || !v.oppAt(1, 1)) return;
-    if (v.libs(1, 1) <= 2 && v.g.stringSize[v.id(1, 1)] != 1) return;
-    if (v.libs(2, 0) <= 2 || !noNeighbourOfColour(v.g, v.opp, v.at(1, -1))) return;
-    if (!lastLibertyExit(v.g, v.own, v.opp, v.at(1, 0), v.at(0, -1), v.p)) return;
-    propose(v.g, v.at(1, -1), v.size() + 5);
-}
-
-// True when no stone of p's string touches an OPP string in atari, or that string is a ko.
-bool noAtariBeside(const GameState& g, Point p) {
-    const int t = g.atariNeighbour[g.stringId[p]];
-    return t == 0 || g.atariIsKo[g.stringId[t]] != 0;
 }
 
 // Rule 3: p's liberty ahead, where an OPP push followed by the own hane beside still
@@ -203,7 +173,6 @@ void cutBetweenThreeLiberties(const View& v) {
 // The rules of the main loop for a stone of a three-liberty string.
 void threeLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, kTurnsAndMirrors, sideStepAfterReply);
-    if (noAtariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, haneAwayFromStone);
     everyFrame(g, p, kTurnsAndMirrors, pushBeforeHane);
     const View centre(g, p, kTurns[0]);
     if (g.moveCount > 5 || weakOppBeside(centre)) everyFrame(g, p, kTurnsAndMirrors, knightLinkHane);
