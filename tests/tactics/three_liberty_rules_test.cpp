@@ -210,6 +210,16 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 1, 4, 0},
+    {"block a first-line slide: black's stone is dead", R"(
+        . . O . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 0, {{2, 4, -12}}},
     {"block a first-line slide: only the mover blocks", R"(
         . . O . . . . . .
         . . . X O . . . .

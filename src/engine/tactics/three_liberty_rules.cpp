@@ -71,11 +71,11 @@ void haneIntoLadder(const View& v) {
     if (stringCapturableAfterReply(v.g, v.own, v.opp, v.at(1, 0), v.p)) propose(v.g, v.at(1, 0), v.size() + 2);
 }
 
-// Rule 17: the mover's second-line stone beside a lone OPP stone that slides along the
-// first line toward it, with nothing above that stone: the mover blocks on the first
-// line under p.
+// Rule 17: the mover's living second-line stone beside a lone OPP stone that slides
+// along the first line toward it, with nothing above that stone: the mover blocks on the
+// first line under p.
 void blockFirstLineSlide(const View& v) {
-    if (!v.mine || v.lineForward() != 2 || !v.free(1, 0) || !v.empty(1, 1)) return;
+    if (!v.mine || v.status(0, 0) <= 0 || v.lineForward() != 2 || !v.free(1, 0) || !v.empty(1, 1)) return;
     if (!v.oppAt(1, -1) || v.libs(1, -1) < 3 || v.libs(1, -1) >= 5) return;
     if (v.g.stringSize[v.id(1, -1)] != 1 || !v.empty(0, -1)) return;
     propose(v.g, v.at(1, 0), v.group() + 2);
