@@ -106,3 +106,19 @@ play W E4
 play B F8
 7 genmove W
 #? [!J4]
+
+# White's B2-B1 against black's A2 and C2 in the corner: black's A2 has no future, and
+# running out at A3 only adds a stone; black presses at B3 instead.
+clear_board
+play B H4
+play W F5
+play B A2
+play W B1
+play B C2
+play W D7
+play B G6
+play W E4
+play B F3
+play W B2
+8 genmove B
+#? [B3]

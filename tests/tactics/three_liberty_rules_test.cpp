@@ -12,29 +12,6 @@ using namespace shapetest;
 namespace {
 
 const Case kThreeLibertyCases[] = {
-    // Black's dead first-line stone at (1,5) cannot extend at (1,4), where it would be in
-    // atari; its other liberty (1,6) is where black runs out and white captures. The
-    // score is the size of white's group (8, as the analysis counts it) + 2.
-    {"the other liberty of a dead stone beside a self-atari point", R"(
-        . . O . X . . . .
-        . . . O O . . . .
-        . . . X X . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 6, 10, {{2, 4, 1001}, {1, 5, -12}, {3, 4, 1002}}},
-    {"the other liberty of a dead stone: black's extension is not a self-atari", R"(
-        . . . . X . . . .
-        . . . O O . . . .
-        . . . X X . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 6, 0, {{2, 4, 1001}, {1, 5, -12}, {3, 4, 1002}}},
     // Black's knight's move from (3,4) to (5,5) with a strong white stone at (3,6): black
     // links at (4,5), white cuts at (4,4). White's cut also leaves black's (3,4) two
     // liberties and a ladder along the top, which adds the hane's 3 to the cut's 5.

@@ -96,9 +96,11 @@ void runOutAboveSecondLine(const View& v) {
 // Rule 20 (frame: first step toward the edge, p on the second line): p with an own stone
 // behind it and another a knight's move behind, OPP stones on the first line beyond and
 // beside the one behind: the cut between the two own stones behind, which both sides
-// play unless an OPP stone there would be captured.
+// play while both own strings are alive or unsettled, unless an OPP stone there would
+// be captured.
 void cutBehindSecondLine(const View& v) {
     if (v.lineForward() != 2 || !v.free(-1, 1) || !v.ownAt(-1, 0) || !v.ownAt(-2, 1)) return;
+    if (v.status(0, 0) <= 0 || v.status(-2, 1) <= 0) return;
     if (!v.oppAt(1, -1) || v.libs(1, -1) <= 2) return;
     if (!v.oppAt(-2, 0) || (v.status(-2, 0) <= 0 && v.libs(-2, 0) <= 2)) return;
     if (tryMove(v.g, v.opp, v.own, v.g.moveCount, v.at(-1, 1))) return;
@@ -127,36 +129,6 @@ void diagonalPairExtension(const View& v) {
     propose(v.g, !v.mine && enclosed ? v.at(2, 1) : v.at(2, 0), 1);
 }
 
-// With x and y blocked, the one liberty u of s's string when u is free, that string
-// touches no OPP string in atari and b's stone on u cannot be captured; else 0.
-Point oneLibertyAfterBlock(GameState& g, int a, int b, Point x, Point y, Point s) {
-    if (g.board[x] != EMPTY || g.board[y] != EMPTY) return 0;
-    const Point u = lastLibertyWithBlocked(g, s, x, y);
-    if (u == 0 || g.stringId[u] != 0 || g.atariNeighbour[g.stringId[s]] != 0) return 0;
-    return tryMove(g, b, a, g.moveCount, u) ? 0 : u;
-}
-
-// Rule 14: a liberty c1 of p where the side to move would put itself in atari, beside
-// an OPP dead stone short of liberties: that stone's other liberty, where it runs out
-// or is taken.
-void otherLibertyOfDeadStone(GameState& g, Point p) {
-    const int own = g.board[p], opp = own ^ 4;
-    for (int d : kNeighbourSteps) {
-        const Point c1 = p + d;
-        if (g.stringId[c1] != MARK_SELF_ATARI) continue;
-        for (int e : kNeighbourSteps) {
-            const Point q = c1 + e;
-            if (g.board[q] != opp || g.stringLiberties[q] != 2 || g.pointStatus[q] >= 0) continue;
-            if (g.stringSize[g.stringId[q]] >= 3) continue;
-            const Point u = oneLibertyAfterBlock(g, opp, own, c1, c1, q);
-            if (u != 0) {
-                propose(g, u, g.groupSize[g.stringId[p]] + 2);
-                return;
-            }
-        }
-    }
-}
-
 // Rule 21: the point between two own three-liberty stones of an unsettled group, with
 // a strong OPP stone beyond and OPP stones pressing from one side.
 void cutBetweenThreeLiberties(const View& v) {
@@ -182,7 +154,6 @@ void threeLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, analysis::kEightFrames, cutBehindSecondLine);
     everyFrame(g, p, analysis::kEightFrames, descendBesideDeadStone);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
-    otherLibertyOfDeadStone(g, p);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
 }
 
