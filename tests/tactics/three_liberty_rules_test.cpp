@@ -261,6 +261,16 @@ const Case kThreeLibertyCases[] = {
         . . . . X . . . .
         . . . . . . . . .
         . . . . . . . . .)", WHITE, 6, 7, 5},
+    {"cut behind a second-line stone: the stone a knight's move behind is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . O O O
+        . . . . O O X X .
+        . . . . . X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 7, 0, {{6, 6, -12}}},
     {"cut behind a second-line stone: no white stone on the first line", R"(
         . . . . . . . . .
         . . . . . . . . .
