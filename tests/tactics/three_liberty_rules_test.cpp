@@ -12,63 +12,9 @@ using namespace shapetest;
 namespace {
 
 const Case kThreeLibertyCases[] = {
-    // Black's dead first-line stone at (1,5) cannot extend at (1,4), where it would be in
-    // atari; its other liberty (1,6) is where black runs out and white captures. The
-    // score is the size of white's group (8, as the analysis counts it) + 2.
-    {"the other liberty of a dead stone beside a self-atari point", R"(
-        . . O . X . . . .
-        . . . O O . . . .
-        . . . X X . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 6, 10, {{2, 4, 1001}, {1, 5, -12}, {3, 4, 1002}}},
-    {"the other liberty of a dead stone: black's extension is not a self-atari", R"(
-        . . . . X . . . .
-        . . . O O . . . .
-        . . . X X . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 1, 6, 0, {{2, 4, 1001}, {1, 5, -12}, {3, 4, 1002}}},
-    // Black's third-line stone under white's living stones descends to the second line;
-    // white hanes under it.
-    {"descend from the third line under pressure", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . O X . .
-        . . . . . . . . .
-        . . . . . . X . .
-        . . . . . O O . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 8, 2, {{5, 7, 1001}, {3, 7, 1001}, {3, 6, 1002}, {6, 6, 1002}}},
-    {"hane under a third-line stone under pressure", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . O X . .
-        . . . . . . . . .
-        . . . . . . X . .
-        . . . . . O O . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", WHITE, 6, 8, 2, {{5, 7, 1001}, {3, 7, 1001}, {3, 6, 1002}, {6, 6, 1002}}},
-    {"descend from the third line: no own stone above", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . O . . .
-        . . . . . . . . .
-        . . . . . . X . .
-        . . . . . O O . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 8, 0, {{5, 7, 1001}, {3, 6, 1002}, {6, 6, 1002}}},
     // Black's knight's move from (3,4) to (5,5) with a strong white stone at (3,6): black
-    // links at (4,5), white cuts at (4,4).
+    // links at (4,5), white cuts at (4,4). White's cut also leaves black's (3,4) two
+    // liberties and a ladder along the top, which adds the hane's 3 to the cut's 5.
     {"knight's-move link for the mover", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -88,7 +34,7 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . O . . . . . X .
-        . . . . . . . . .)", WHITE, 4, 4, 5},
+        . . . . . . . . .)", WHITE, 4, 4, 8},
     {"knight's-move link: the white stone is short of liberties", R"(
         . . . . . . . . .
         . . . . . X . . .
@@ -165,28 +111,6 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 6, 0, {{6, 7, -13}, {4, 6, 1002}, {5, 4, 1003}}},
-    // White blocks two points below black's stone and stands strong on the diagonal:
-    // black hanes on the other diagonal, keeping a way out above.
-    {"hane away from the strong stone", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . X O . . .
-        . . . . . O . . .
-        . . . . O . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 4, 6},
-    {"hane away from the strong stone: a white stone touches the hane point", R"(
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . X O . . .
-        . . O . . O . . .
-        . . . . O . . . .
-        . . . . . . . . .
-        . . . . . . . . .
-        . . . . . . . . .)", BLACK, 5, 4, 0},
     // White's push at (5,5) and black's hane at (5,6) still leave black's (4,5) in a
     // ladder: the push point matters to both sides.
     {"push before the hane", R"(
@@ -209,6 +133,197 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 5, 0},
+    // White's second-line stone C2 beside black's strong D2: black's hane at C3 leaves
+    // it two liberties on the second line, where it cannot get out.
+    {"hane at the head of a stone that then dies", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .)", BLACK, 7, 3, 3},
+    {"hane at the head: black's D2 is short of liberties itself", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . . O . . . . .)", BLACK, 7, 3, 0},
+    // White's first-line stone C9 slides toward black's second-line D8: black blocks at
+    // D9. Score: black's group (1) + 2.
+    {"block a first-line slide", R"(
+        . . O . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 3},
+    {"block a first-line slide: white's stone is already short of liberties", R"(
+        . X O . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 0},
+    {"block a first-line slide: white's first-line string is two stones", R"(
+        . O O . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 0},
+    {"block a first-line slide: black's stone is dead", R"(
+        . . O . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 4, 0, {{2, 4, -12}}},
+    {"block a first-line slide: only the mover blocks", R"(
+        . . O . . . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 1, 4, 0},
+    // Black's second-line H5 with G5 behind it, white's living H4 below and white's dead
+    // G6 above G5: white runs out at H6 and leaves black's two stones two liberties.
+    {"run out above a second-line stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . . X O . .
+        . . . X . . X X .
+        . . . . . . O O .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 8, 5, {{4, 7, -12}, {6, 8, 1001}}},
+    {"run out above a second-line stone: the stone above is not dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . . X O . .
+        . . . X . . X X .
+        . . . . . . O O .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 8, 0, {{4, 7, 1002}, {6, 8, 1001}}},
+    {"run out above a second-line stone: black does not descend", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . . . X O . .
+        . . . X . . X X .
+        . . . . . . O O .
+        . . . . . O . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 9, 0, {{4, 7, -12}, {6, 8, 1001}}},
+    // Black's second-line H5 and G5 under white's wall, with black's F4 a knight's move
+    // behind and white's E5-F5 beside G5: both sides play the cut at G4.
+    {"connect behind a second-line stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . O O O
+        . . . . O O X X .
+        . . . . . X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 7, 5},
+    {"cut behind a second-line stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . O O O
+        . . . . O O X X .
+        . . . . . X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 7, 5},
+    {"cut behind a second-line stone: the stone a knight's move behind is dead", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . O O O
+        . . . . O O X X .
+        . . . . . X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 6, 7, 0, {{6, 6, -12}}},
+    {"cut behind a second-line stone: no white stone on the first line", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . O O .
+        . . . . O O X X .
+        . . . . . X . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 7, 0},
+    {"cut behind a second-line stone: a white stone on the cut is captured", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . O O O
+        . . . . O O X X .
+        . . . . . X . . .
+        . . . . X . X . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 7, 0},
+    // Black's E8-E7 under white's E6, beside white's living D8, with white's dead G8 two
+    // points along the second line: black descends at E9 so that G8 cannot slide under.
+    // Score: the dead stone (1) + 2.
+    {"descend beside a dead stone", R"(
+        . . . . . . . . .
+        . . . O X . O X .
+        . . . O X . . X .
+        . . . . O X X . .
+        . . . O . . X . .
+        . . . . . . . . .
+        . . O . . . X . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 5, 3, {{2, 7, -12}, {2, 4, 1001}, {3, 5, 1002}}},
+    {"descend beside a dead stone: the stone is alive", R"(
+        . . . . . . . . .
+        . . . O X . O X .
+        . . . O X . . X .
+        . . . . O X X . .
+        . . . O . . X . .
+        . . . . . . . . .
+        . . O . . . X . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 5, 0, {{2, 7, 1003}, {2, 4, 1001}, {3, 5, 1002}}},
+    {"descend beside a dead stone: the first line beyond is taken", R"(
+        . . . . . . . X .
+        . . . O X . O X .
+        . . . O X . . X .
+        . . . . O X X . .
+        . . . O . . X . .
+        . . . . . . . . .
+        . . O . . . X . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 1, 5, 0, {{2, 7, -12}, {2, 4, 1001}, {3, 5, 1002}}},
 };
 
 }  // namespace

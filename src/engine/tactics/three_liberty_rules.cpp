@@ -1,6 +1,7 @@
 // Shape rules around strings with exactly three liberties: the link of a knight's
-// move that a hane keeps, the diagonal extension, the descent from the third line under
-// pressure, and the point between two own three-liberty stones that a cut would split.
+// move that a hane keeps, the hane that leaves a string near the edge in a ladder, the
+// second-line blocks, cuts and escapes beside the edge, the diagonal extension, and the
+// point between two own three-liberty stones that a cut would split.
 
 #include <utility>
 
@@ -54,39 +55,69 @@ void knightLinkHane(const View& v) {
         proposeFree(v.g, v.pick(v.at(1, 1), v.at(1, 0)), 5);
 }
 
-// With x and y blocked, s's string is left one liberty u where a still gets more than
-// one liberty and b fewer than four.
-bool lastLibertyExit(GameState& g, int a, int b, Point x, Point y, Point s) {
-    const Point u = lastLibertyWithBlocked(g, s, x, y);
-    if (u == 0) return false;
-    return withBlocked(g, std::array<Point, 2>{x, y}, [&] {
-        return libertiesAfterPlay(g, a, u) > 1 && libertiesAfterPlay(g, b, u) < 4;
-    });
-}
-
-// Rule 2: an OPP stone two points ahead and a strong OPP stone on the diagonal: the hane
-// on the other diagonal, when nothing of OPP touches it; the mover's own string must keep
-// a way out if OPP fills the point ahead and the liberty beside.
-void haneAwayFromStone(const View& v) {
-    if (!v.free(1, 0) || !v.oppAt(2, 0) || !v.free(1, -1) || !v.oppAt(1, 1)) return;
-    if (v.libs(1, 1) <= 2 && v.g.stringSize[v.id(1, 1)] != 1) return;
-    if (v.libs(2, 0) <= 2 || !noNeighbourOfColour(v.g, v.opp, v.at(1, -1))) return;
-    if (v.mine && !lastLibertyExit(v.g, v.own, v.opp, v.at(1, 0), v.at(0, -1), v.p)) return;
-    propose(v.g, v.at(1, -1), v.size() + 5);
-}
-
-// True when no stone of p's string touches an OPP string in atari, or that string is a ko.
-bool noAtariBeside(const GameState& g, Point p) {
-    const int t = g.atariNeighbour[g.stringId[p]];
-    return t == 0 || g.atariIsKo[g.stringId[t]] != 0;
-}
-
 // Rule 3: p's liberty ahead, where an OPP push followed by the own hane beside still
 // leaves p's string capturable.
 void pushBeforeHane(const View& v) {
     if (!v.free(1, 0) || v.oppAt(2, 0) || !v.free(1, 1) || !v.ownAt(2, 1) || v.libs(2, 1) <= 1) return;
     if (!v.empty(0, 1) || !v.empty(1, 2) || !v.oppAt(1, -1) || v.libs(1, -1) <= 2) return;
     if (stringAfterExchange(v.g, v.own, v.opp, v.at(1, 0), v.at(1, 1), v.p)) propose(v.g, v.at(1, 0), v.size());
+}
+
+// Rule 8: the opponent's three-liberty string near the edge beside a strong stone of the
+// mover: the hane at its head after which the string is caught in a ladder or a net.
+void haneIntoLadder(const View& v) {
+    if (v.mine || v.g.edgeLine[v.p] >= 4 || !v.free(1, 0) || !v.empty(2, 0)) return;
+    if (!v.oppAt(0, 1) || v.libs(0, 1) <= 2 || v.ownAt(0, 2) || v.after(v.opp, 1, 0) <= 2) return;
+    if (stringCapturableAfterReply(v.g, v.own, v.opp, v.at(1, 0), v.p)) propose(v.g, v.at(1, 0), v.size() + 2);
+}
+
+// Rule 17: the mover's living second-line stone beside a lone OPP stone that slides
+// along the first line toward it, with nothing above that stone: the mover blocks on the
+// first line under p.
+void blockFirstLineSlide(const View& v) {
+    if (!v.mine || v.status(0, 0) <= 0 || v.lineForward() != 2 || !v.free(1, 0) || !v.empty(1, 1)) return;
+    if (!v.oppAt(1, -1) || v.libs(1, -1) < 3 || v.libs(1, -1) >= 5) return;
+    if (v.g.stringSize[v.id(1, -1)] != 1 || !v.empty(0, -1)) return;
+    propose(v.g, v.at(1, 0), v.group() + 2);
+}
+
+// Rule 19 (frame: first step toward the edge, p on the second line): the opponent's
+// second-line stone p with its own stone behind, an OPP living stone below it along the
+// edge and a dead OPP stone above the one behind: that dead stone's owner, the mover,
+// runs out on the second line above p and leaves p's string short of liberties.
+void runOutAboveSecondLine(const View& v) {
+    if (v.mine || v.lineForward() != 2 || !v.free(1, 0) || !v.empty(1, -1) || !v.empty(1, 1)) return;
+    if (!v.ownAt(-1, 0) || !v.free(0, -1) || !v.empty(0, -2) || !v.oppLiving(0, 1)) return;
+    if (!v.oppAt(-1, -1) || v.status(-1, -1) >= 0 || v.libs(-1, -1) <= 1) return;
+    if (v.after(v.opp, 0, -1) <= 2 || tryMove(v.g, v.opp, v.own, v.g.moveCount, v.at(0, -1))) return;
+    propose(v.g, v.at(0, -1), 5);
+}
+
+// Rule 20 (frame: first step toward the edge, p on the second line): p with an own stone
+// behind it and another a knight's move behind, OPP stones on the first line beyond and
+// beside the one behind: the cut between the two own stones behind, which both sides
+// play while both own strings are alive or unsettled, unless an OPP stone there would
+// be captured.
+void cutBehindSecondLine(const View& v) {
+    if (v.lineForward() != 2 || !v.free(-1, 1) || !v.ownAt(-1, 0) || !v.ownAt(-2, 1)) return;
+    if (v.status(0, 0) <= 0 || v.status(-2, 1) <= 0) return;
+    if (!v.oppAt(1, -1) || v.libs(1, -1) <= 2) return;
+    if (!v.oppAt(-2, 0) || (v.status(-2, 0) <= 0 && v.libs(-2, 0) <= 2)) return;
+    if (tryMove(v.g, v.opp, v.own, v.g.moveCount, v.at(-1, 1))) return;
+    propose(v.g, v.at(-1, 1), 5);
+}
+
+// Rule 13 (frame: first step toward the edge, p on the second line): the mover's p under
+// its own stone, a living stone beside it and a dead OPP stone two points along the
+// second line with an open first line: the mover descends under p so the dead stone
+// cannot slide under and link up.
+void descendBesideDeadStone(const View& v) {
+    if (!v.mine || v.lineForward() != 2 || !v.free(1, -1) || !v.free(1, 0) || !v.free(1, 1)) return;
+    if (!v.ownAt(-1, 0) || !v.oppAt(-2, 0) || (v.status(-2, 0) <= 0 && v.libs(-2, 0) <= 2)) return;
+    if (!v.empty(0, 1) || !v.free(-1, 1) || !v.empty(1, 2) || !v.ownAt(-2, 1) || v.ownAt(-1, 2)) return;
+    if ((!v.ownAt(0, -1) && !v.oppAt(0, -1)) || v.status(0, -1) <= 0) return;
+    if (!v.oppAt(0, 2) || v.status(0, 2) >= 0 || v.libs(0, 2) != 3 || !v.empty(1, 3)) return;
+    propose(v.g, v.at(1, 0), v.g.stringSize[v.id(0, 2)] + 2);
 }
 
 // Rule 11: p and an own three-liberty stone on its diagonal extend into open space.
@@ -96,48 +127,6 @@ void diagonalPairExtension(const View& v) {
         if (!v.empty(f, r)) return;
     const bool enclosed = v.status(2, 0) > 3900;
     propose(v.g, !v.mine && enclosed ? v.at(2, 1) : v.at(2, 0), 1);
-}
-
-// With x and y blocked, the one liberty u of s's string when u is free, that string
-// touches no OPP string in atari and b's stone on u cannot be captured; else 0.
-Point oneLibertyAfterBlock(GameState& g, int a, int b, Point x, Point y, Point s) {
-    if (g.board[x] != EMPTY || g.board[y] != EMPTY) return 0;
-    const Point u = lastLibertyWithBlocked(g, s, x, y);
-    if (u == 0 || g.stringId[u] != 0 || g.atariNeighbour[g.stringId[s]] != 0) return 0;
-    return tryMove(g, b, a, g.moveCount, u) ? 0 : u;
-}
-
-// Rule 14: a liberty c1 of p where the side to move would put itself in atari, beside
-// an OPP dead stone short of liberties: that stone's other liberty, where it runs out
-// or is taken.
-void otherLibertyOfDeadStone(GameState& g, Point p) {
-    const int own = g.board[p], opp = own ^ 4;
-    for (int d : kNeighbourSteps) {
-        const Point c1 = p + d;
-        if (g.stringId[c1] != MARK_SELF_ATARI) continue;
-        for (int e : kNeighbourSteps) {
-            const Point q = c1 + e;
-            if (g.board[q] != opp || g.stringLiberties[q] != 2 || g.pointStatus[q] >= 0) continue;
-            if (g.stringSize[g.stringId[q]] >= 3) continue;
-            const Point u = oneLibertyAfterBlock(g, opp, own, c1, c1, q);
-            if (u != 0) {
-                propose(g, u, g.groupSize[g.stringId[p]] + 2);
-                return;
-            }
-        }
-    }
-}
-
-// Rule 16 (frame: second step toward the edge, p on the third line under OPP living
-// stones): the mover descends to the second line, the opponent hanes under p.
-void descendUnderPressure(const View& v) {
-    if (v.lineRight() != 3 || !v.free(0, 1)) return;
-    for (auto [f, r] : {std::pair{0, -1}, {0, 2}, {-1, 2}, {1, 2}, {-2, 1}, {2, 1}})
-        if (!v.empty(f, r)) return;
-    if (!v.oppLiving(1, 0) || !v.oppLiving(1, -1) || !v.ownAt(-2, 0)) return;
-    if (!v.oppLiving(-2, -1) && !v.oppLiving(-1, -2)) return;
-    if (v.after(v.own, -1, -1) >= 4 || v.after(v.opp, 0, -1) <= 2) return;
-    proposeFree(v.g, v.pick(v.at(0, 1), v.at(1, 1)), v.group());
 }
 
 // Rule 21: the point between two own three-liberty stones of an unsettled group, with
@@ -156,13 +145,15 @@ void cutBetweenThreeLiberties(const View& v) {
 // The rules of the main loop for a stone of a three-liberty string.
 void threeLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, kTurnsAndMirrors, sideStepAfterReply);
-    if (noAtariBeside(g, p)) everyFrame(g, p, kTurnsAndMirrors, haneAwayFromStone);
     everyFrame(g, p, kTurnsAndMirrors, pushBeforeHane);
     const View centre(g, p, kTurns[0]);
     if (g.moveCount > 5 || weakOppBeside(centre)) everyFrame(g, p, kTurnsAndMirrors, knightLinkHane);
+    everyFrame(g, p, kTurnsAndMirrors, haneIntoLadder);
+    everyFrame(g, p, analysis::kEightFrames, blockFirstLineSlide);
+    everyFrame(g, p, analysis::kEightFrames, runOutAboveSecondLine);
+    everyFrame(g, p, analysis::kEightFrames, cutBehindSecondLine);
+    everyFrame(g, p, analysis::kEightFrames, descendBesideDeadStone);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
-    otherLibertyOfDeadStone(g, p);
-    everyFrame(g, p, kTurnsAndMirrors, descendUnderPressure);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
 }
 
