@@ -146,3 +146,179 @@ play B C3
 play W G3
 6 genmove B
 #? [C5]
+
+# Black's six stones A2-F2 on the second line under white's third-line wall (the top
+# half settled by the walls on rows 5 and 6); white G2 blocks and white F1 has haned
+# under F2: black blocks at E1 to live, white pushes on at E1 to kill. (black to play)
+clear_board
+play W A5
+play B B6
+play W B5
+play B C6
+play W C5
+play B D6
+play W D5
+play B E6
+play W E5
+play B F6
+play W F5
+play B G6
+play W G5
+play B H6
+play W H5
+play B J6
+play W J5
+play B A6
+play B A2
+play W A3
+play B B2
+play W B3
+play B C2
+play W C3
+play B D2
+play W D3
+play B E2
+play W E3
+play B F2
+play W F3
+play B H9
+play W G3
+play B J9
+play W G2
+play B J8
+play W F1
+play B H8
+play W A4
+7 genmove B
+#? [E1]
+
+# Black's six stones A2-F2 on the second line under white's third-line wall (the top
+# half settled by the walls on rows 5 and 6); white G2 blocks and white F1 has haned
+# under F2: black blocks at E1 to live, white pushes on at E1 to kill. (white to play)
+clear_board
+play W A5
+play B B6
+play W B5
+play B C6
+play W C5
+play B D6
+play W D5
+play B E6
+play W E5
+play B F6
+play W F5
+play B G6
+play W G5
+play B H6
+play W H5
+play B J6
+play W J5
+play B A6
+play B A2
+play W A3
+play B B2
+play W B3
+play B C2
+play W C3
+play B D2
+play W D3
+play B E2
+play W E3
+play B F2
+play W F3
+play B H9
+play W G3
+play B J9
+play W G2
+play B J8
+play W F1
+play B H8
+play W A4
+play B G9
+8 genmove W
+#? [E1]
+
+# Black's five stones A2-E2 under the same wall, white F2 blocking beside E2 and the
+# first line open: black descends at E1 to live, white hanes there to kill. (black to play)
+clear_board
+play W A5
+play B B6
+play W B5
+play B C6
+play W C5
+play B D6
+play W D5
+play B E6
+play W E5
+play B F6
+play W F5
+play B G6
+play W G5
+play B H6
+play W H5
+play B J6
+play W J5
+play B A6
+play B A2
+play W A3
+play B B2
+play W B3
+play B C2
+play W C3
+play B D2
+play W D3
+play B E2
+play W E3
+play B H8
+play W F3
+play B H9
+play W F2
+play B J8
+play W A4
+play B J9
+play W G3
+9 genmove B
+#? [E1]*
+
+# Black's five stones A2-E2 under the same wall, white F2 blocking beside E2 and the
+# first line open: black descends at E1 to live, white hanes there to kill. (white to play)
+clear_board
+play W A5
+play B B6
+play W B5
+play B C6
+play W C5
+play B D6
+play W D5
+play B E6
+play W E5
+play B F6
+play W F5
+play B G6
+play W G5
+play B H6
+play W H5
+play B J6
+play W J5
+play B A6
+play B A2
+play W A3
+play B B2
+play W B3
+play B C2
+play W C3
+play B D2
+play W D3
+play B E2
+play W E3
+play B H8
+play W F3
+play B H9
+play W F2
+play B J8
+play W A4
+play B J9
+play W G3
+play B G8
+10 genmove W
+#? [E1]

@@ -992,6 +992,91 @@ const Case kEdgeCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 4, 3, 0, {{3, 3, 1001}, {3, 4, 1002}, {5, 3, 1002}, {1, 4, 1002}}},
+    // Black's weak second-line string is blocked by white on the second line; white has
+    // haned under its end stone: the block on the first line behind the hane is the point
+    // for both (black keeps its eye space, white pushes on).
+    {"block the first-line hane", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O O O . .
+        . . X X X X O . .
+        . . . . . O . . .)", BLACK, 9, 5, 4, {{8, 3, 11, Table::Priority}}},
+    {"push on with the first-line hane", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O O O . .
+        . . X X X X O . .
+        . . . . . O . . .)", WHITE, 9, 5, 4, {{8, 3, 11, Table::Priority}}},
+    {"first-line hane beside a settled string", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O O O . .
+        . . X X X X O . .
+        . . . . . O . . .)", BLACK, 9, 5, 0, {}},
+    {"first-line hane: no white stone beside on the second line", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O O O . .
+        . . X X X X . . .
+        . . . . . O . . .)", BLACK, 9, 5, 0, {{8, 3, 11, Table::Priority}}},
+    // The first line under black's end stone and beside it is open: black descends under
+    // its end stone, white hanes there from its blocking stone.
+    {"descend under the end stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O O O . .
+        . . X X X X O . .
+        . . . . . . . . .)", BLACK, 9, 6, 4, {{8, 3, 11, Table::Priority}}},
+    {"hane under the end stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O O O . .
+        . . X X X X O . .
+        . . . . . . . . .)", WHITE, 9, 6, 4, {{8, 3, 11, Table::Priority}}},
+    {"descend under the end stone: white holds the first line behind", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O O O . .
+        . . X X X X O . .
+        . . . . O . . . .)", BLACK, 9, 6, 0, {{8, 3, 11, Table::Priority}}},
+    {"descend under the end stone of a settled string", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O O O O O . .
+        . . X X X X O . .
+        . . . . . . . . .)", BLACK, 9, 6, 0, {}},
 };
 
 }  // namespace

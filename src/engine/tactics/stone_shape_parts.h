@@ -32,6 +32,8 @@ void blockFirstLineSlide(const View& v);       // rule 36
 void blockNearFirstLineStone(const View& v);   // rule 37
 void weakThirdLineRun(const View& v);          // rule 39
 void secondLineJump(const View& v);            // rule 40
+void blockFirstLineHane(const View& v);        // rule 22, first-line hane
+void firstLineUnderEndStone(const View& v);    // rule 22, first-line open
 void crawlUnderWall(const View& v);            // rule 41, second-line family
 void secondLineUnderDiagonal(const View& v);   // rule 42
 

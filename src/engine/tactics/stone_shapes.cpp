@@ -212,6 +212,8 @@ void stoneRules(GameState& g, Point p) {
     if ((!mover || g.assessedMargin > 7) && libs < 5 && g.edgeLine[p] > 3)
         everyFrame(g, p, kTurnsAndMirrors, cutFromDiagonalFriend);
     if (libs >= 3 && priority != 0) firstFrame(g, p, kDiagonalOrder, weakDiagonalKeyPoint);
+    if (libs >= 3 && priority != 0) everyFrame(g, p, kTurnsAndMirrors, blockFirstLineHane);
+    if (libs >= 3 && priority != 0) everyFrame(g, p, kTurnsAndMirrors, firstLineUnderEndStone);
     if (status > 0) everyFrame(g, p, kTurns, protectDiagonalFriend);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, shortStringExtension);
     if (mover && libs < 5) everyFrame(g, p, kTurnsAndMirrors, cornerTwoTwo);

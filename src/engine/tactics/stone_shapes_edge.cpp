@@ -232,6 +232,26 @@ void secondLineUnderDiagonal(const View& v) {
         propose(v.g, v.at(1, 0), 3);
 }
 
+// Rule 22, first-line families (a weak group's string on the second line; frame: first
+// step along the edge, second to it). p's string runs back along the second line and an
+// OPP stone stands beside p on that line.
+// The OPP stone has haned under p: the block on the first line under p's own stone
+// behind, which keeps the eye space, and which the opponent would take to push on.
+void blockFirstLineHane(const View& v) {
+    if (v.lineRight() != 2 || !v.oppAt(1, 0) || !v.oppAt(0, 1) || v.libs(0, 1) < 2) return;
+    if (!v.ownAt(-1, 0) || !v.free(-1, 1)) return;
+    if (v.after(v.g.choice.moverColour, -1, 1) > 1) propose(v.g, v.at(-1, 1), v.size());
+}
+
+// The first line under p and beside it is open: the point under p is the descent that
+// keeps p's side's eye space, and the opponent's hane that takes it away (its stone
+// beside p connects to it).
+void firstLineUnderEndStone(const View& v) {
+    if (v.lineRight() != 2 || !v.oppAt(1, 0) || v.libs(1, 0) <= 2 || !v.ownAt(-1, 0)) return;
+    if (!v.free(0, 1) || !v.empty(1, 1) || !v.empty(-1, 1)) return;
+    if (v.after(v.g.choice.moverColour, 0, 1) > 1) propose(v.g, v.at(0, 1), v.size());
+}
+
 // Rule 41, second-line family (the mover's weak string with more than two liberties on
 // the second line; frame: first step along the edge, second to it): OPP stones on the
 // third line over p and over the next point: crawl along the second line under them to
