@@ -316,7 +316,15 @@ void cutFromFriend(const View& v) {
     if (tryAfterReply(g, v.own, v.opp, gap, other)) propose(g, gap, v.size() + 5);
 }
 
-// The rules of the main loop for a stone of a two-liberty string.
+// The rules of the main loop for a stone of a two-liberty string. Not in the chain:
+// - rules 8 and 13: their guard lastLibertyTest needs a neighbour with pointStatus 3,
+//   a value the analysis never writes (group codes are 10 and up, race and weak-group
+//   stones 2 and 5-8, the readers' dead marks negative), so they could never fire;
+// - rule 10: its point carries the mover's suicide mark, which propose() refuses;
+// - rules 3, 9, 15, 20, 21, 23, 24, 29, 34 and 35: in positions where their cells hold,
+//   GNU Go level 10 answered elsewhere almost every time;
+// - rules 4 and 5: no one shape follows from their cells (rule 5 asks for a lone stone
+//   with an own stone beside it; rule 4 names only its guards).
 void twoLibertyStone(GameState& g, Point p) {
     const bool mover = g.board[p] == g.choice.moverColour;
     if (g.pointStatus[p] > 1) everyFrame(g, p, kTurns, extendBetweenGroups);
