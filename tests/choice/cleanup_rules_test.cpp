@@ -120,7 +120,99 @@ constexpr const char* kCornerStone = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's lone stone (3,3) above black's (4,3); black's (5,4) guards the cut at (4,4).
+constexpr const char* kHaneUnderCover = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . O . . . . . .
+    . . X . . . . . .
+    . . . X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's (3,3), squeezed to two liberties by white's (2,3) and (3,2), and black's (3,5)
+// with the gap (3,4) between them; white's (2,4) peeps at it, and white's (4,4) and
+// (5,3) leave black's extension at (4,3) a single liberty once white cuts.
+constexpr const char* kPeepAtShortString = R"(
+    . . . . . . . . .
+    . . O O . . . . .
+    . O X . X . . . .
+    . . . O . . . . .
+    . . O . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's (4,3) with the liberties (4,4) and (5,3), which meet at (5,4); black's (3,3),
+// (3,4), (4,2) and (5,2) stand around it and white's (5,5) breaks both ladders.
+constexpr const char* kNetShape = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . X X . . . . .
+    . X O . . . . . .
+    . X . . O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const CleanupCase kCases[] = {
+    // The hane at (3,4) into white's settled area: the stone has three liberties and
+    // white's cut at (4,4) would stand in atari.
+    {"HaneIntoTheOthersAreaUnderCover", kHaneUnderCover, 3000, {{at(3, 4), 4000}}, at(3, 4), 30},
+    // The same hane into open ground gains nothing yet.
+    {"HaneIntoOpenGroundIsLeft", kHaneUnderCover, 3000, {}, 0, 30},
+    // Without black's (5,4) white's cut at (4,4) would split the hane stone off.
+    {"HaneWithAWorkingCutIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {{at(3, 4), 4000}}, 0, 30},
+    // White's cut at (3,4) would catch black's (3,3): connect there.
+    {"CutThatAtarisIsConnected", kPeepAtShortString, 3000, {}, at(3, 4), 20},
+    // With white's (3,2) gone black's (3,3) keeps three liberties after the cut.
+    {"CutWithoutAtariIsLeft", R"(
+        . . . . . . . . .
+        . . O O . . . . .
+        . . X . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, 0, 20},
+    // No atari catches white's (4,3), but black's stone on (5,4) nets it.
+    {"NetOnTheOthersTwoLibertyStone", kNetShape, 3000, {}, at(5, 4), 15},
+    // Without the ladder breaker the atari at (4,4) already catches it: no net.
+    {"NetWhereTheLadderWorksIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X . . . . .
+        . X O . . . . . .
+        . X . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, 0, 15},
+    // Without black's (5,2) white escapes through (5,3): no net.
+    {"NetWithAnEscapeIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X . . . . .
+        . X O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, 0, 15},
     // Black's (3,3) and (4,4) meet diagonally with white on (3,4): connect at (4,3) before
     // white cuts there, next to black's settled area.
     {"CuttingPointBesideTerritoryIsConnected", kDiagonalPair, 3000, {{at(5, 3), 5000}}, at(4, 3), 7},
