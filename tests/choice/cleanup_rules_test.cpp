@@ -344,6 +344,78 @@ TEST_P(Cleanup, FirstRuleThatFitsGivesThePoint) {
 INSTANTIATE_TEST_SUITE_P(Cases, Cleanup, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// White's second-line (2,3) between black's (2,2) and (2,4), liberties (1,3) on the first
+// line and (3,3) above; black's (3,4) backs the atari from above.
+constexpr const char* kSecondLineIntruder = R"(
+    . . . . . . . . .
+    . X O X . . . . .
+    . . . X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+struct EdgeAtariCase {
+    const char* name;
+    int firstLineStatus;  // status of the first-line liberty (1,3)
+    int blackDigit;       // life digit of black's groups
+    Point expected;
+};
+
+class EdgeAtari : public ::testing::TestWithParam<EdgeAtariCase> {};
+
+// The atari from above drives the intruder along the first line into capture; it is
+// played only where that line is settled area and black's stones around are strong.
+TEST_P(EdgeAtari, AtariFromAboveOnTheSecondLineIntruder) {
+    const EdgeAtariCase& c = GetParam();
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, kSecondLineIntruder, BLACK);
+    g->computerIsBlack = 1;
+    tactics::perStringFacts(*g);
+    for (Point p = 0; p < kGridCells; ++p) {
+        if (!onBoard(*g, p)) continue;
+        g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
+        if (g->board[p] == BLACK) g->stringGroupDigit[g->stringId[p]] = c.blackDigit;
+    }
+    g->pointStatus[at(1, 3)] = c.firstLineStatus;
+    EXPECT_EQ(choice::cleanupRule(*g, WHITE, BLACK, 29), c.expected);
+}
+
+const EdgeAtariCase kEdgeAtariCases[] = {
+    {"SettledEdgeStrongWalls", 5000, 5, at(3, 3)},
+    {"OpenEdgeIsLeft", 3000, 5, 0},
+    {"WeakWallsAreLeft", 5000, 2, 0},
+};
+
+// The colours turned: black's own intruder extends at the same point before white's atari.
+TEST(EdgeAtari, OwnIntruderRunsOutAboveFirst) {
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, R"(
+        . . . . . . . . .
+        . O X O . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK);
+    g->computerIsBlack = 1;
+    tactics::perStringFacts(*g);
+    for (Point p = 0; p < kGridCells; ++p) {
+        if (!onBoard(*g, p)) continue;
+        g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
+        if (g->board[p] == WHITE) g->stringGroupDigit[g->stringId[p]] = 5;
+    }
+    g->pointStatus[at(1, 3)] = 4000;
+    EXPECT_EQ(choice::cleanupRule(*g, WHITE, BLACK, 29), at(3, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EdgeAtari, ::testing::ValuesIn(kEdgeAtariCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(CleanupHelpers, FewDiagonalStonesCountsOnlyLivingStonesOfTheColour) {
     auto g = fixture::newGame();
     fixture::setupBoard(*g, R"(

@@ -438,6 +438,7 @@ constexpr ShapeRule kRules[] = {
     {13, [](GameState& g, int, int m) { return fillNeutralBetween(g, m); }},
     {15, diagonalNetPoint},
     {25, firstLineBoundary},
+    {29, pointAboveSecondLineString},
     {24, [](GameState& g, int, int) { return soleDiagonalOfStrings(g); }},
     {16, [](GameState& g, int, int m) { return eyeDiagonals(g, m); }},
     {27, koWithDiagonalEscape},

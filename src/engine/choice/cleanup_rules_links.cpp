@@ -89,7 +89,47 @@ bool netHoldsAt(GameState& g, int a, int b, const Kosumi& k) {
     return tactics::tryAfterReply(g, a, b, k.D, k.L1) && tactics::tryAfterReply(g, a, b, k.D, k.L2);
 }
 
+// Counted stone by stone and neighbour by neighbour, string s touches at most one point
+// with settled status other than u and w.
+bool fewSettledLiberties(const GameState& g, int s, Point u, Point w) {
+    int n = 0;
+    anyStoneOf(g, s, [&](Point y) {
+        for (int d : kNeighbourSteps) {
+            const Point x = y + d;
+            n += x != u && x != w && settled(g, x);
+        }
+        return false;
+    });
+    return n <= 1;
+}
+
+// String s touches a string of c whose group the analysis counts as strong (life digit above 3).
+bool besideStrongGroup(const GameState& g, int c, int s) {
+    return anyStoneOf(g, s, [&](Point y) {
+        for (int d : kNeighbourSteps)
+            if (g.board[y + d] == c && g.stringGroupDigit[g.stringId[y + d]] > 3) return true;
+        return false;
+    });
+}
+
 }  // namespace
+
+Point pointAboveSecondLineString(GameState& g, int, int) {
+    return walkStones(g, [&](Point i) -> Point {
+        if (status(g, i) <= 0 || g.edgeLine[i] != 2 || libs(g, i) != 2) return 0;
+        const int c = g.board[i], e = c ^ 4, s = g.stringId[i];
+        const auto [L1, L2] = twoLiberties(g, i);
+        if (!fewSettledLiberties(g, s, L1, L2) || !besideStrongGroup(g, e, s)) return 0;
+        for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}}) {
+            const bool above = g.edgeLine[x] == 3 && (x - i == 21 || i - x == 21 || x - i == 1 || i - x == 1);
+            if (!isFree(g, x) || !above || g.edgeLine[y] != 1 || !settled(g, y)) continue;
+            if (!touchesLiving(g, e, x) || tryPlay(g, e, x) < 2) continue;
+            if (tactics::tryMove(g, e, c, g.moveCount, x) || tactics::tryMove(g, c, e, g.moveCount, x)) continue;
+            if (tactics::tryAfterReply(g, c, e, x, y)) return x;
+        }
+        return 0;
+    });
+}
 
 Point connectAgainstAtariCut(GameState& g, int o, int m) {
     return walkStones(g, [&](Point i) -> Point {

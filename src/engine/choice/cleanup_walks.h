@@ -63,4 +63,10 @@ Point connectAgainstAtariCut(GameState& g, int o, int m);
 // string from that net when the diagonal extension holds against both ataris.
 Point diagonalNetPoint(GameState& g, int o, int m);
 
+// Rule 29: the point above a second-line two-liberty string whose first-line liberty is
+// settled, beside a strong group of the other colour: the string could run out there now,
+// but an atari from there drives it along the first line into capture. The mover ataris
+// the other's string there, or extends its own.
+Point pointAboveSecondLineString(GameState& g, int o, int m);
+
 }  // namespace choice::cleanup
