@@ -1,5 +1,6 @@
-// The link rules of the cleanup list: the connection where the other's cut would capture
-// one of the mover's strings, and the net point diagonal to a two-liberty cutting string.
+// The cleanup rules around two-liberty strings: the connection where the other's cut would
+// capture one of the mover's strings, the net point diagonal to a two-liberty cutting
+// string, and the point above a second-line string that decides whether it runs out.
 
 #include "engine/choice/cleanup_walks.h"
 #include "engine/tactics/reading.h"
