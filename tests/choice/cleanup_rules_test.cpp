@@ -120,7 +120,99 @@ constexpr const char* kCornerStone = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's lone stone (3,3) above black's (4,3); black's (5,4) guards the cut at (4,4).
+constexpr const char* kHaneUnderCover = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . O . . . . . .
+    . . X . . . . . .
+    . . . X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's (3,3), squeezed to two liberties by white's (2,3) and (3,2), and black's (3,5)
+// with the gap (3,4) between them; white's (2,4) peeps at it, and white's (4,4) and
+// (5,3) leave black's extension at (4,3) a single liberty once white cuts.
+constexpr const char* kPeepAtShortString = R"(
+    . . . . . . . . .
+    . . O O . . . . .
+    . O X . X . . . .
+    . . . O . . . . .
+    . . O . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's (4,3) with the liberties (4,4) and (5,3), which meet at (5,4); black's (3,3),
+// (3,4), (4,2) and (5,2) stand around it and white's (5,5) breaks both ladders.
+constexpr const char* kNetShape = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . X X . . . . .
+    . X O . . . . . .
+    . X . . O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const CleanupCase kCases[] = {
+    // The hane at (3,4) into white's settled area: the stone has three liberties and
+    // white's cut at (4,4) would stand in atari.
+    {"HaneIntoTheOthersAreaUnderCover", kHaneUnderCover, 3000, {{at(3, 4), 4000}}, at(3, 4), 30},
+    // The same hane into open ground gains nothing yet.
+    {"HaneIntoOpenGroundIsLeft", kHaneUnderCover, 3000, {}, 0, 30},
+    // Without black's (5,4) white's cut at (4,4) would split the hane stone off.
+    {"HaneWithAWorkingCutIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {{at(3, 4), 4000}}, 0, 30},
+    // White's cut at (3,4) would catch black's (3,3): connect there.
+    {"CutThatAtarisIsConnected", kPeepAtShortString, 3000, {}, at(3, 4), 20},
+    // With white's (3,2) gone black's (3,3) keeps three liberties after the cut.
+    {"CutWithoutAtariIsLeft", R"(
+        . . . . . . . . .
+        . . O O . . . . .
+        . . X . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, 0, 20},
+    // No atari catches white's (4,3), but black's stone on (5,4) nets it.
+    {"NetOnTheOthersTwoLibertyStone", kNetShape, 3000, {}, at(5, 4), 15},
+    // Without the ladder breaker the atari at (4,4) already catches it: no net.
+    {"NetWhereTheLadderWorksIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X . . . . .
+        . X O . . . . . .
+        . X . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, 0, 15},
+    // Without black's (5,2) white escapes through (5,3): no net.
+    {"NetWithAnEscapeIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X . . . . .
+        . X O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 3000, {}, 0, 15},
     // Black's (3,3) and (4,4) meet diagonally with white on (3,4): connect at (4,3) before
     // white cuts there, next to black's settled area.
     {"CuttingPointBesideTerritoryIsConnected", kDiagonalPair, 3000, {{at(5, 3), 5000}}, at(4, 3), 7},
@@ -250,6 +342,78 @@ TEST_P(Cleanup, FirstRuleThatFitsGivesThePoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Cleanup, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// White's second-line (2,3) between black's (2,2) and (2,4), liberties (1,3) on the first
+// line and (3,3) above; black's (3,4) backs the atari from above.
+constexpr const char* kSecondLineIntruder = R"(
+    . . . . . . . . .
+    . X O X . . . . .
+    . . . X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+struct EdgeAtariCase {
+    const char* name;
+    int firstLineStatus;  // status of the first-line liberty (1,3)
+    int blackDigit;       // life digit of black's groups
+    Point expected;
+};
+
+class EdgeAtari : public ::testing::TestWithParam<EdgeAtariCase> {};
+
+// The atari from above drives the intruder along the first line into capture; it is
+// played only where that line is settled area and black's stones around are strong.
+TEST_P(EdgeAtari, AtariFromAboveOnTheSecondLineIntruder) {
+    const EdgeAtariCase& c = GetParam();
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, kSecondLineIntruder, BLACK);
+    g->computerIsBlack = 1;
+    tactics::perStringFacts(*g);
+    for (Point p = 0; p < kGridCells; ++p) {
+        if (!onBoard(*g, p)) continue;
+        g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
+        if (g->board[p] == BLACK) g->stringGroupDigit[g->stringId[p]] = c.blackDigit;
+    }
+    g->pointStatus[at(1, 3)] = c.firstLineStatus;
+    EXPECT_EQ(choice::cleanupRule(*g, WHITE, BLACK, 29), c.expected);
+}
+
+const EdgeAtariCase kEdgeAtariCases[] = {
+    {"SettledEdgeStrongWalls", 5000, 5, at(3, 3)},
+    {"OpenEdgeIsLeft", 3000, 5, 0},
+    {"WeakWallsAreLeft", 5000, 2, 0},
+};
+
+// The colours turned: black's own intruder extends at the same point before white's atari.
+TEST(EdgeAtari, OwnIntruderRunsOutAboveFirst) {
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, R"(
+        . . . . . . . . .
+        . O X O . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK);
+    g->computerIsBlack = 1;
+    tactics::perStringFacts(*g);
+    for (Point p = 0; p < kGridCells; ++p) {
+        if (!onBoard(*g, p)) continue;
+        g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
+        if (g->board[p] == WHITE) g->stringGroupDigit[g->stringId[p]] = 5;
+    }
+    g->pointStatus[at(1, 3)] = 4000;
+    EXPECT_EQ(choice::cleanupRule(*g, WHITE, BLACK, 29), at(3, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EdgeAtari, ::testing::ValuesIn(kEdgeAtariCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CleanupHelpers, FewDiagonalStonesCountsOnlyLivingStonesOfTheColour) {

@@ -1,6 +1,6 @@
-// The first-line boundary rule of the cleanup list: where the two sides' second-line
-// stones meet before the mover's settled edge, the hane under the other's stone or the
-// descent.
+// The boundary rules of the cleanup list: the hane into the other's settled area off the
+// first line, and, where the two sides' second-line stones meet before the mover's settled
+// edge, the hane under the other's stone or the descent.
 
 #include "engine/analysis/frames.h"
 #include "engine/choice/cleanup_walks.h"
@@ -18,11 +18,29 @@ bool safeStone(GameState& g, int o, int m, Point x) {
     return tryPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x);
 }
 
-// The stone on x belongs to a group the analysis left unsettled (code above 2000 with a
-// life digit below 3): its boundary is not worth closing yet.
-bool unsettledGroup(const GameState& g, Point x) { return status(g, x) > 2000 && status(g, x) % 10 < 3; }
+// After m's hane on D, o's cut at c is captured (or is no move at all).
+bool cutFails(GameState& g, int o, int m, Point D, Point c) {
+    if (g.board[c] == m) return true;
+    if (!isFree(g, c)) return false;
+    return tryPlay(g, o, c) <= 1 || tactics::tryAfterReply(g, o, m, D, c);
+}
 
 }  // namespace
+
+Point haneIntoSettledArea(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0 || unsettledGroup(g, i) || libs(g, i) < 2) return 0;
+        for (int v : kNeighbourSteps) {
+            if (!liveStone(g, o, i + v) || libs(g, i + v) < 2) continue;
+            for (int h : {across(v), -across(v)}) {
+                const Point D = i + v + h;
+                if (!isFree(g, D) || g.edgeLine[D] < 2 || status(g, D) != areaOf(o)) continue;
+                if (safeStone(g, o, m, D) && cutFails(g, o, m, D, i + h)) return D;
+            }
+        }
+        return 0;
+    });
+}
 
 Point firstLineBoundary(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {

@@ -18,6 +18,10 @@ inline int tryPlay(GameState& g, int c, Point x) { return rules::libertiesAfterP
 // The settled area code of colour c (black 5000, white 4000).
 inline int areaOf(int c) { return c == rules::BLACK ? 5000 : 4000; }
 
+// The stone on x belongs to a group the analysis left unsettled (code above 2000 with a
+// life digit below 3): not worth defending or closing yet.
+inline bool unsettledGroup(const GameState& g, Point x) { return cells::status(g, x) > 2000 && cells::status(g, x) % 10 < 3; }
+
 // Calls visit(first stone, string) for each string once, at its first stone met.
 template <typename Visit>
 Point walkStrings(const GameState& g, const Visit& visit) {
@@ -45,5 +49,24 @@ Point cornerThreat(GameState& g, int o, int m);
 // Rule 25: the first-line hane, or else the descent, where the mover's and the other's
 // second-line stones stand side by side before the mover's settled first line.
 Point firstLineBoundary(GameState& g, int o, int m);
+
+// Rule 30: the hane off the first line into the other's settled area, diagonal from the
+// mover's stone, when the hane stone is safe and the cut behind it fails.
+Point haneIntoSettledArea(GameState& g, int o, int m);
+
+// Rule 20: the connection of two of the mover's strings where the other's cut, touching
+// its own living stone, would put one of them in atari.
+Point connectAgainstAtariCut(GameState& g, int o, int m);
+
+// Rule 15: the point diagonal to a two-liberty string where its liberties meet, when a
+// stone there nets it: the mover takes it to net the other's string, or to save its own
+// string from that net when the diagonal extension holds against both ataris.
+Point diagonalNetPoint(GameState& g, int o, int m);
+
+// Rule 29: the point above a second-line two-liberty string whose first-line liberty is
+// settled, beside a strong group of the other colour: the string could run out there now,
+// but an atari from there drives it along the first line into capture. The mover ataris
+// the other's string there, or extends its own.
+Point pointAboveSecondLineString(GameState& g, int o, int m);
 
 }  // namespace choice::cleanup
