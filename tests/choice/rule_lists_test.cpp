@@ -773,8 +773,10 @@ const RuleCase kCases[] = {
     {"SlideWithoutAreaBehindTheWallIsLeft", List::Boundary, kSlideTwoAlong, 0, 0, {}, 0, 19},
     // White descended to (1,5) under its (2,5) beside black's (2,4): block at (1,4) before
     // the hane comes, with black's area (1,3) behind the block.
-    {"DescentBesideTheSecondLineIsBlocked", List::Territory, kDescent, 0, 0, {{at(1, 3), 5000}}, at(1, 4), 9},
-    {"BlockBeforeADescentWithoutAreaIsLeft", List::Territory, kDescent, 0, 0, {}, 0, 9},
+    {"DescentBesideTheSecondLineIsBlocked", List::Territory, kDescent, at(1, 5), 0, {{at(1, 3), 5000}}, at(1, 4), 9},
+    {"BlockBeforeADescentWithoutAreaIsLeft", List::Territory, kDescent, at(1, 5), 0, {}, 0, 9},
+    // The descent was played long ago: the block is a small gote move now.
+    {"OldDescentIsLeft", List::Territory, kDescent, 0, 0, {{at(1, 3), 5000}}, 0, 9},
     {"SecondLineStoneWithoutADescentIsLeft", List::Territory, R"(
         . . . . . . . . .
         . . . X O . . . .

@@ -40,6 +40,7 @@ Point blockBeforeTheDescent(GameState& g, int o, int m, Point i, const analysis:
     const Point x = i + f.f;
     // a settled boundary: both second-line stones stand under a stone of their own colour
     if (g.board[i] != m || g.board[i - f.f] != m || analysis::lineToward(g, i, f.f) != 2) return 0;
+    if (g.moveList[g.moveCount] != x + side) return 0;  // answered at once, or left as small
     if (g.board[i + side - f.f] != o || !liveStone(g, o, i + side) || !liveStone(g, o, x + side) || g.board[x - side] == o) return 0;
     return safeBlock(g, o, m, x, x - side) ? x : 0;
 }

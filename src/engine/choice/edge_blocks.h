@@ -23,7 +23,7 @@ Point blockUnderTheWall(GameState& g, int o, int m, Point i, const analysis::Edg
 // at i + f - side in the mover's area; 0 when the block could be taken.
 Point blockFirstLineHane(GameState& g, int o, int m, Point i, const analysis::EdgeFrame& f, int side);
 
-// The other's first-line descent under its second-line stone beside the mover's
+// The other's first-line descent, just played, under its second-line stone beside the mover's
 // second-line stone i (on the `side`), each second-line stone under a stone of its own
 // colour: the block under i, on the mover's side, that keeps the hane out; 0 when the
 // block could be taken.

@@ -25,8 +25,9 @@ Point cutOffTheInvader(GameState& g, int o, int m);
 // wall is blocked in front, the other's first-line hane under a mover's stone beside it.
 Point blockAtTheSecondLine(GameState& g, int o, int m);
 
-// Rule 9: the other has descended to the first line beside the mover's living second-line
-// stone: block under the mover's stone before the hane comes, on the mover's side.
+// Rule 9: the other has just descended to the first line beside the mover's living
+// second-line stone: block under the mover's stone before the hane comes, on the mover's
+// side (an older descent is a small gote block, left to the later stages).
 Point blockTheDescent(GameState& g, int o, int m);
 
 // Rule 17: the other's living stone faces a gap between two of the mover's living stones,
