@@ -91,6 +91,30 @@ constexpr const char* kBlockedHane = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's descent (1,5) under its (2,5)-(3,5), beside black's (2,4)-(3,4).
+constexpr const char* kDescent = R"(
+    . . . . O . . . .
+    . . . X O . . . .
+    . . . X O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's wall (4,3)-(4,5) in front of black's third-line stones (3,3) and (3,5).
+constexpr const char* kGapInTheWall = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . X . X . . . .
+    . . O O O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 // White's first-line hane (1,4) under black's (2,4)-(3,4), coming from white (2,5)-(3,5).
 constexpr const char* kFirstLineHane = R"(
     . . . O . . . . .
@@ -747,6 +771,48 @@ const RuleCase kCases[] = {
     // it diagonally at (2,4).
     {"SlideTwoAlongIsBlockedDiagonally", List::Boundary, kSlideTwoAlong, 0, 0, {{at(2, 2), 5000}}, at(2, 4), 19},
     {"SlideWithoutAreaBehindTheWallIsLeft", List::Boundary, kSlideTwoAlong, 0, 0, {}, 0, 19},
+    // White descended to (1,5) under its (2,5) beside black's (2,4): block at (1,4) before
+    // the hane comes, with black's area (1,3) behind the block.
+    {"DescentBesideTheSecondLineIsBlocked", List::Territory, kDescent, at(1, 5), 0, {{at(1, 3), 5000}}, at(1, 4), 9},
+    {"BlockBeforeADescentWithoutAreaIsLeft", List::Territory, kDescent, at(1, 5), 0, {}, 0, 9},
+    // The descent was played long ago: the block is a small gote move now.
+    {"OldDescentIsLeft", List::Territory, kDescent, 0, 0, {{at(1, 3), 5000}}, 0, 9},
+    {"SecondLineStoneWithoutADescentIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . . X O . . . .
+        . . . X O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(1, 3), 5000}}, 0, 9},
+    // White's wall faces the gap (3,4) between black's (3,3) and (3,5): close it before
+    // white pushes into black's area (2,4).
+    {"GapInTheWallIsClosed", List::Territory, kGapInTheWall, 0, 0, {{at(2, 4), 5000}}, at(3, 4), 17},
+    {"GapOpeningOnNobodysAreaIsLeft", List::Territory, kGapInTheWall, 0, 0, {}, 0, 17},
+    // Black's stones beside the gap keep three liberties after the push: no hurry either.
+    {"GapBetweenStrongStonesIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . X X . X X . . .
+        . . O O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 4), 5000}}, 0, 17},
+    // With only a lone white stone in front, its push would have two liberties: no hurry.
+    {"GapFacingAShortPushIsLeft", List::Territory, R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . X . . . .
+        . . X O X . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 0, {{at(2, 4), 5000}}, 0, 17},
 };
 
 class RuleList : public ::testing::TestWithParam<RuleCase> {};

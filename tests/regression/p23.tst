@@ -492,3 +492,91 @@ play W E2
 20 genmove B
 #? [D2]*
 
+
+# White descended to E1 beside black's D2: block at D1 before the hane comes.
+clear_board
+play B D9
+play W E9
+play B D8
+play W E8
+play B B7
+play W E7
+play B D7
+play W G7
+play B D6
+play W E6
+play B D5
+play W E5
+play B D4
+play W E4
+play B B3
+play W E3
+play B D3
+play W G3
+play B D2
+play W E2
+play B C6
+play W F6
+play B pass
+play W E1
+21 genmove B
+#? [D1]
+
+# Black descended to E1 beside white's D2: block at D1 before the hane comes.
+clear_board
+play W D9
+play B E9
+play W D8
+play B E8
+play W B7
+play B E7
+play W D7
+play B G7
+play W D6
+play B E6
+play W D5
+play B E5
+play W D4
+play B E4
+play W B3
+play B E3
+play W D3
+play B G3
+play W D2
+play B E2
+play W C6
+play B F6
+play W pass
+play B E1
+22 genmove W
+#? [D1]
+
+# White's wall C5-E5 faces the gap D4 between black's C4 and E4: close it.
+clear_board
+play B C4
+play W C5
+play B E4
+play W D5
+play B G3
+play W E5
+play B C7
+play W F5
+play B pass
+play W G6
+23 genmove B
+#? [D4]*
+
+# Black's wall C5-E5 faces the gap D4 between white's C4 and E4: close it.
+clear_board
+play W C4
+play B C5
+play W E4
+play B D5
+play W G3
+play B E5
+play W C7
+play B F5
+play W pass
+play B G6
+24 genmove W
+#? [D4]*

@@ -11,10 +11,10 @@ using namespace cells;
 
 namespace {
 
-// x is free on m's side (not claimed by o; x or the point above it, away from the edge,
-// leans to m) and a stone of m there keeps two liberties and cannot be taken.
-bool safeBlock(GameState& g, int o, int m, Point x, Point above) {
-    if (!isFree(g, x) || leansTo(g, o, x) || (!leansTo(g, m, x) && !leansTo(g, m, above))) return false;
+// x is free on m's side (not claimed by o; x or the point `behind` it leans to m) and a
+// stone of m there keeps two liberties and cannot be taken.
+bool safeBlock(GameState& g, int o, int m, Point x, Point behind) {
+    if (!isFree(g, x) || leansTo(g, o, x) || (!leansTo(g, m, x) && !leansTo(g, m, behind))) return false;
     return libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x);
 }
 
@@ -34,6 +34,24 @@ Point blockFirstLineHane(GameState& g, int o, int m, Point i, const analysis::Ed
     if (g.board[i + side] != o && g.board[hane + side] != o) return 0;
     if (g.board[i - side] == o) return 0;
     return safeBlock(g, o, m, x, x - f.f) ? x : 0;
+}
+
+Point blockBeforeTheDescent(GameState& g, int o, int m, Point i, const analysis::EdgeFrame& f, int side) {
+    const Point x = i + f.f;
+    // a settled boundary: both second-line stones stand under a stone of their own colour
+    if (g.board[i] != m || g.board[i - f.f] != m || analysis::lineToward(g, i, f.f) != 2) return 0;
+    if (g.moveList[g.moveCount] != x + side) return 0;  // answered at once, or left as small
+    if (g.board[i + side - f.f] != o || !liveStone(g, o, i + side) || !liveStone(g, o, x + side) || g.board[x - side] == o) return 0;
+    return safeBlock(g, o, m, x, x - side) ? x : 0;
+}
+
+Point closeTheGap(GameState& g, int o, int m, Point i, int d) {
+    const Point x = i + d;
+    const int a = across(d);
+    if (!liveStone(g, o, i) || !liveStone(g, m, x + a) || !liveStone(g, m, x - a)) return 0;
+    // the push must run, and leave one of the two strings with two liberties or fewer
+    if (libertiesAfterPlay(g, o, x) <= 2 || (libs(g, x + a) > 3 && libs(g, x - a) > 3)) return 0;
+    return safeBlock(g, o, m, x, x + d) ? x : 0;
 }
 
 }  // namespace choice

@@ -373,7 +373,9 @@ Point proposeTerritoryMove(GameState& g, int o, int m) {
         {10, [](GameState& g, int o, int m) { return shortStringAtTheArea(g, o, m); }},
         {6, [](GameState& g, int o, int m) { return settleWeakString(g, o, m); }},
         {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
+        {9, [](GameState& g, int o, int m) { return territory::blockTheDescent(g, o, m); }},
         {15, [](GameState& g, int o, int m) { return territory::cutOffTheInvader(g, o, m); }},
+        {17, [](GameState& g, int o, int m) { return territory::closeTheWall(g, o, m); }},
         {19, [](GameState& g, int o, int m) { return secondLineRace(g, o, m); }},
         {21, [](GameState& g, int o, int m) { return territory::connectTheHane(g, o, m); }},
     };

@@ -50,6 +50,24 @@ Point blockAtTheSecondLine(GameState& g, int o, int m) {
     });
 }
 
+Point blockTheDescent(GameState& g, int o, int m) {
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (const EdgeFrame& f : analysis::kEdgeFrames)
+            for (int side : {f.r, -f.r})
+                if (Point x = blockBeforeTheDescent(g, o, m, i, f, side)) return x;
+        return 0;
+    });
+}
+
+Point closeTheWall(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        for (int d : kNeighbourSteps)
+            if (Point x = closeTheGap(g, o, m, i, d)) return x;
+        return 0;
+    });
+}
+
 Point connectTheHane(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (libs(g, i) != 2 || status(g, i) <= 0) return 0;

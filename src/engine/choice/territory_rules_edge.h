@@ -25,6 +25,16 @@ Point cutOffTheInvader(GameState& g, int o, int m);
 // wall is blocked in front, the other's first-line hane under a mover's stone beside it.
 Point blockAtTheSecondLine(GameState& g, int o, int m);
 
+// Rule 9: the other has just descended to the first line beside the mover's living
+// second-line stone: block under the mover's stone before the hane comes, on the mover's
+// side (an older descent is a small gote block, left to the later stages).
+Point blockTheDescent(GameState& g, int o, int m);
+
+// Rule 17: the other's living stone faces a gap between two of the mover's living stones,
+// where its push would run with three liberties or more into the mover's area and leave
+// one of them short of liberties: close it.
+Point closeTheWall(GameState& g, int o, int m);
+
 // Rule 21: the mover's two-liberty second-line string (a hane the other has blocked)
 // connects at the liberty that joins another mover's string, when the other's cut there
 // would stand; 0 when the connection would not hold either.
