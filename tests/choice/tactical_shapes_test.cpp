@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/choice/tactical_shapes.h"
+#include "engine/choice/tactical_shapes_knights.h"
 #include "engine/tactics/reading.h"
 #include "support/board_fixture.h"
 
@@ -142,6 +143,30 @@ constexpr const char* kCuttingPointOpen = R"(
     . O X X X . . O .
     . . O O O X X O .
     . . . . . . O . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's knight's move (3,4)-(5,5) against black (5,4), black (6,4) and (6,6) under (5,5).
+constexpr const char* kKnightsMove = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . O . . . . .
+    . . . . . . . . .
+    . . . X O . . . .
+    . . . X . X . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// The same knight's move with only black (6,6) below: (5,5) has a way out.
+constexpr const char* kKnightsMoveOpen = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . O . . . . .
+    . . . . . . . . .
+    . . . X O . . . .
+    . . . . . X . . .
+    . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .)";
 
@@ -439,6 +464,22 @@ const ShapeCase kCases[] = {
     // White's cut at (5,6) between black's three-liberty strings (5,3)-(5,5) and
     // (6,6)-(6,7) would leave the second one two liberties and no way out (white (7,7),
     // (8,6), (6,8), (5,8), (4,7) around it): black connects there first.
+    // White's knight's move (3,4)-(5,5) beside black (5,4): the wedge at (4,5) holds, since
+    // after white's cut at (4,4) black catches (5,5) between (6,4) and (6,6).
+    {"WedgeThroughTheKnightsMove", kKnightsMove, at(4, 5), 23},
+    // Without black (6,4) white's cut stands and (5,5) runs out: no wedge.
+    {"WedgeThatWouldBeCutIsLeft", kKnightsMoveOpen, 0, 23},
+    // Colours reversed: white's wedge threat is not this rule's business.
+    {"OthersWedgeThreatIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . O . O . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 23},
     {"CuttingPointThatWouldLoseAStringIsConnected", kCuttingPoint, at(5, 6), 24},
     // Without white (8,6) black's pair gets out at (7,6) after the cut: no hurry.
     {"CuttingPointWithAWayOutIsLeft", kCuttingPointOpen, 0, 24},
@@ -573,5 +614,40 @@ TEST_P(TacticalShape, RuleGivesItsPointOrStaysSilent) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TacticalShape, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Black's wedge y against white's knight's move: it holds when white's cut at x is caught
+// or, with the cut standing, white's three-liberty string at p is.
+TEST(DiagonalAttackHolds, WedgeHoldsWhenTheCutOrTheStoneFalls) {
+    struct Case {
+        const char* name;
+        const char* picture;
+        Point p, x, y;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"StoneCaughtAfterTheCut", kKnightsMove, at(5, 5), at(4, 4), at(4, 5), true},
+        {"CutAndStoneBothLive", kKnightsMoveOpen, at(5, 5), at(4, 4), at(4, 5), false},
+        // White's pair (5,5)-(5,6) is roomy, but the cut joins (3,4), short of liberties
+        // under black's stones, and is caught.
+        {"CutCaught", R"(
+            . . . . . . . . .
+            . . . X . . . . .
+            . . X O X . . . .
+            . . . . . . . . .
+            . . . X O O . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .
+            . . . . . . . . .)", at(5, 5), at(4, 4), at(4, 5), true},
+        {"WedgePointTaken", kKnightsMove, at(5, 5), at(4, 4), at(5, 4), false},
+    };
+    for (const Case& c : cases) {
+        auto g = fixture::newGame();
+        fixture::setupBoard(*g, c.picture, BLACK);
+        tactics::perStringFacts(*g);
+        EXPECT_EQ(choice::diagonalAttackHolds(*g, WHITE, BLACK, c.p, c.x, c.y), c.holds) << c.name;
+        EXPECT_EQ(g->board[c.x], EMPTY) << c.name << ": the trial stones are taken back";
+    }
+}
 
 }  // namespace

@@ -1,10 +1,11 @@
 # Tactical shapes from games against GNU Go level 1 (and two set-up positions): the fill
 # that catches a three-liberty string just played, the diagonal cut that catches one of
 # the two strings, the connection at a cutting point that would lose a string, the
-# first-line block in the endgame, the capture of a cutting stone in atari, and the atari
-# that leaves a second-line stone only the first line. Every answer was checked with GNU
-# Go level 10. In the entries marked * the rule proposes the point but a larger candidate
-# wins at level 1. Coordinates: columns A..J (no I), rows 1..9 bottom up.
+# first-line block in the endgame, the capture of a cutting stone in atari, the atari
+# that leaves a second-line stone only the first line, and the wedge through a knight's
+# move. Every answer was checked with GNU Go level 10. In the entries marked * the rule
+# proposes the point but a larger candidate wins at level 1. Coordinates: columns A..J
+# (no I), rows 1..9 bottom up.
 
 boardsize 9
 komi 5.5
@@ -666,3 +667,117 @@ play B J8
 play W E8
 16 genmove B
 #? [F8]
+
+# Black F4 wedges through white's knight's move E5-G4 beside G5: a cut at F5 loses G4.
+clear_board
+play B B3
+play W G4
+play B H5
+play W B6
+play B E3
+play W F6
+play B G7
+play W E5
+play B F7
+play W C8
+play B G5
+play W G2
+1 genmove B
+#? [F4]*
+
+# White B7 wedges through black's knight's move B6-C8 beside C6.
+clear_board
+play B A1
+play W G5
+play B D9
+play W D4
+play B C8
+play W C6
+play B B6
+1 genmove W
+#? [B7]*
+
+# Black G6 wedges through white's knight's move F5-H6 beside H5: the cut at G5 is caught.
+clear_board
+play B C5
+play W F3
+play B J1
+play W F5
+play B H2
+play W B8
+play B F7
+play W E8
+play B E7
+play W F8
+play B G7
+play W D7
+play B H5
+play W B7
+play B D3
+play W B5
+play B E6
+play W C6
+play B E2
+play W C4
+play B C3
+play W D4
+play B G8
+play W D5
+play B F2
+play W E4
+play B F9
+play W D8
+play B B3
+play W E5
+play B G3
+play W F4
+play B B4
+play W G4
+play B H4
+play W E9
+play B G9
+play W F6
+play B A5
+play W B6
+play B A6
+play W A7
+play B A4
+play W H6
+1 genmove B
+#? [G6]
+
+# White F7 wedges through black's knight's move F6-G8 beside G6.
+clear_board
+play B G8
+play W D5
+play B F8
+play W G2
+play B F3
+play W G3
+play B D3
+play W G6
+play B B4
+play W E7
+play B B7
+play W E8
+play B C8
+play W H7
+play B C5
+play W D1
+play B E2
+play W E1
+play B C2
+play W D6
+play B D4
+play W F4
+play B F2
+play W F1
+play B D2
+play W C1
+play B B1
+play W G1
+play B B2
+play W E4
+play B F6
+1 genmove W
+#? [F7]*

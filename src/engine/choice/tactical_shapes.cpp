@@ -4,6 +4,7 @@
 #include "engine/choice/rule_cells.h"
 #include "engine/choice/tactical_cells.h"
 #include "engine/choice/tactical_shapes_captures.h"
+#include "engine/choice/tactical_shapes_knights.h"
 #include "engine/tactics/reading.h"
 #include "rules/strings.h"
 
@@ -343,6 +344,7 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {18, [](GameState& g, int o, int m) { return haneUnderFlankingStone(g, o, m); }},
         {20, [](GameState& g, int o, int m) { return captureLargeString(g, o, m); }},
         {21, [](GameState& g, int o, int m) { return blockFirstLineRun(g, o, m); }},
+        {23, wedgeKnightsMove},
         {24, defendCuttingPoint},
         {30, captureCuttingStone},
         {31, attackThreeLibertyString},
