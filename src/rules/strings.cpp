@@ -230,19 +230,33 @@ void takeOffStone(GameState& g, Point s) {
     g.screen->setText("Edit8", " " + std::to_string(g.blackPrisoners));
 }
 
+namespace {
+
+// True when the opponent string at x has no liberty left with the new stone on the board,
+// so the same move captures it as well.
+bool capturedToo(GameState& g, Point x) {
+    const bool none = stringHasNoLiberty(g, x) != 0;
+    clearFillMarks(g, x);
+    return none;
+}
+
+}  // namespace
+
 void captureLoneStone(GameState& g, int b, Point n) {
     takeOffStone(g, n);
     g.trialStringId[n] = 0;
     g.trialLiberties[n] = 0;
     g.stringId[n] = 0;
     g.stringLiberties[n] = 0;
-    // Ko: the capturing stone m stands alone and its only liberty is the captured point.
+    // Ko: the capturing stone m stands alone and its only liberty is the captured point,
+    // so every other neighbour is an opponent string that this move does not capture too.
+    // That is read from the board: the labels may still be those of the look-ahead.
     const Point m = g.moveList[g.moveCount];
     bool ko = m > 0;
     for (int d : kNeighbourSteps) {
         const Point x = m + d;
         if (x == n) continue;  // the captured stone's point, about to be emptied
-        ko = ko && g.board[x] != EMPTY && g.board[x] != b && g.stringLiberties[x] != 1;
+        ko = ko && g.board[x] != EMPTY && g.board[x] != b && !capturedToo(g, x);
     }
     if (ko) {
         g.stringId[n] = MARK_KO;

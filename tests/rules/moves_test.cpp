@@ -266,3 +266,16 @@ TEST(Moves, FullListsRefuseTheMoveCleanly) {
     EXPECT_FALSE(playColour(*g, WHITE));
     EXPECT_EQ(g->moveCount, kMaxMoves);
 }
+
+// The ko mark is read from the board, not from the string labels: after a look-ahead the
+// labels can still say that a neighbour of the capturing stone is in atari, as here, where
+// the black stone at 3,2 beside the capturer is labelled with one liberty though it has more.
+TEST(Moves, KoMarkDoesNotDependOnStaleLabels) {
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, kKoShape, WHITE);
+    g->stringLiberties[at(3, 2)] = 1;
+    play(*g, at(3, 3));
+    EXPECT_EQ(g->board[at(3, 4)], EMPTY);
+    EXPECT_EQ(g->stringId[at(3, 4)], MARK_KO);
+    EXPECT_EQ(g->captureLog[g->captureCount] % 10, 1);
+}
