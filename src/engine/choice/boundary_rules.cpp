@@ -74,8 +74,7 @@ Point haneIntoCorner(GameState& g, int o, int m) {
             bool open = true;
             for (Point x : {v.cell(1, 1), v.cell(2, 1), v.cell(3, 1), v.cell(4, 1)}) open &= g.board[x] == EMPTY;
             const Point hane = v.cell(3, 1);
-            if (open && isFree(g, hane) && libertiesAfterPlay(g, m, hane) > 1 &&
-                !tactics::tryMove(g, m, o, g.moveCount, hane))
+            if (open && isFree(g, hane) && standsSafely(g, m, o, hane))
                 return hane;
         }
         return 0;
@@ -133,7 +132,7 @@ Point ataryIntoTerritory(GameState& g, int o, int m) {
         const auto [L1, L2] = twoLiberties(g, i);
         for (auto [x, y] : {std::pair{L1, L2}, std::pair{L2, L1}}) {
             if (!isFree(g, x) || settled(g, x) || !settled(g, y) || !fewDiagonalStones(g, m, x)) continue;
-            if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+            if (standsSafely(g, m, o, x)) return x;
         }
         return 0;
     });
@@ -148,8 +147,8 @@ Point blockSecondLinePush(GameState& g, int o, int m) {
             if (analysis::lineToward(g, i, f.f) != 2) continue;
             for (int side : {f.r, -f.r}) {
                 const Point x = i + side;
-                if (!isFree(g, x) || status(g, x) != areaOf(m)) continue;
-                if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+                if (!isFree(g, x) || status(g, x) != enclosedCode(m)) continue;
+                if (standsSafely(g, m, o, x)) return x;
             }
         }
         return 0;
@@ -166,9 +165,9 @@ Point blockTwoAhead(GameState& g, int o, int m) {
             if (analysis::lineToward(g, i, f.f) != 2) continue;
             for (int side : {f.r, -f.r}) {
                 const Point gap = i + side, x = i + 2 * side;
-                if (g.board[gap] != EMPTY || status(g, gap) != areaOf(m) || !isFree(g, x) || status(g, x) != areaOf(m)) continue;
+                if (g.board[gap] != EMPTY || status(g, gap) != enclosedCode(m) || !isFree(g, x) || status(g, x) != enclosedCode(m)) continue;
                 if (g.board[gap + f.f] != EMPTY || g.board[x + f.f] != EMPTY || g.board[x - f.f] != m) continue;
-                if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+                if (standsSafely(g, m, o, x)) return x;
             }
         }
         return 0;
@@ -187,9 +186,9 @@ Point haneOrDescend(GameState& g, int o, int m) {
             for (int side : {f.r, -f.r}) {
                 if (!liveStone(g, o, i + side)) continue;
                 const Point D = under + side;
-                if (isFree(g, D) && libertiesAfterPlay(g, m, D) > 1 && !tactics::tryMove(g, m, o, g.moveCount, D))
+                if (isFree(g, D) && standsSafely(g, m, o, D))
                     return D;
-                const bool theirHaneHolds = libertiesAfterPlay(g, o, under) > 1 && !tactics::tryMove(g, o, m, g.moveCount, under);
+                const bool theirHaneHolds = standsSafely(g, o, m, under);
                 if (isFree(g, under) && theirHaneHolds && libertiesAfterPlay(g, m, under) > 1) return under;
             }
         }
@@ -209,10 +208,10 @@ Point descendFromThirdLine(GameState& g, int o, int m) {
             if (analysis::lineToward(g, i, f.f) != 3) continue;
             for (int side : {f.r, -f.r}) {
                 if (g.board[i - f.f] != m || !liveStone(g, o, i + side) || g.edgeLine[i + side] < 3) continue;
-                if (status(g, i + f.f - side) != areaOf(m)) continue;
+                if (status(g, i + f.f - side) != enclosedCode(m)) continue;
                 const Point x = i + f.f, beside = x + side;
                 const bool open = g.board[x + f.f] == EMPTY && (g.board[beside] == EMPTY ? g.board[beside + f.f] == EMPTY : g.board[beside] == o);
-                if (open && isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x))
+                if (open && isFree(g, x) && standsSafely(g, m, o, x))
                     return x;
             }
         }
@@ -231,7 +230,7 @@ Point slideIntoTheGap(GameState& g, int o, int m) {
         for (const EdgeFrame& f : analysis::kEdgeFrames) {
             if (analysis::lineToward(g, i, f.f) != 3 || g.board[i + f.f] != EMPTY || g.board[i - f.f] != m) continue;
             for (int side : {f.r, -f.r}) {
-                if (status(g, i + f.f - side) != areaOf(m)) continue;  // the mover's area behind i
+                if (status(g, i + f.f - side) != enclosedCode(m)) continue;  // the mover's area behind i
                 for (int gap : {1, 2}) {
                     bool open = liveStone(g, o, i + (gap + 1) * side), closedAbove = false;
                     for (int k = 1; k <= gap + 1; ++k) {
@@ -261,7 +260,7 @@ Point blockTheSlideDiagonally(GameState& g, int o, int m) {
                 if (!leansTo(g, m, i + f.f - side) || !liveStone(g, o, slider)) continue;
                 if (g.board[i + side] != EMPTY || g.board[i + 2 * side] != EMPTY || g.board[x + f.f] != EMPTY) continue;
                 if (g.board[i + 3 * side] != o && g.board[i + 4 * side] != o) continue;  // where the slide came from
-                if (isFree(g, x) && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+                if (isFree(g, x) && standsSafely(g, m, o, x)) return x;
             }
         }
         return 0;

@@ -41,7 +41,7 @@ Point cornerThreat(GameState& g, int o, int m) {
         if (status(g, i) <= 0 || status(g, i) > 2000) return 0;
         for (int d : kDiagonals) {
             const Point x = i + d;
-            if (!isFree(g, x) || !cornerPoint(g, x) || status(g, x) == areaOf(m)) continue;
+            if (!isFree(g, x) || !cornerPoint(g, x) || status(g, x) == enclosedCode(m)) continue;
             if (threatenedNeighbour(g, o, x) && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
         }
         return 0;

@@ -13,11 +13,6 @@ using namespace cells;
 
 namespace {
 
-// The mover's stone on x can neither be taken at once nor read into capture.
-bool safeStone(GameState& g, int o, int m, Point x) {
-    return tryPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x);
-}
-
 // After m's hane on D, o's cut at c is captured (or is no move at all).
 bool cutFails(GameState& g, int o, int m, Point D, Point c) {
     if (g.board[c] == m) return true;
@@ -34,8 +29,8 @@ Point haneIntoSettledArea(GameState& g, int o, int m) {
             if (!liveStone(g, o, i + v) || libs(g, i + v) < 2) continue;
             for (int h : {across(v), -across(v)}) {
                 const Point D = i + v + h;
-                if (!isFree(g, D) || g.edgeLine[D] < 2 || status(g, D) != areaOf(o)) continue;
-                if (safeStone(g, o, m, D) && cutFails(g, o, m, D, i + h)) return D;
+                if (!isFree(g, D) || g.edgeLine[D] < 2 || status(g, D) != enclosedCode(o)) continue;
+                if (standsSafely(g, m, o, D) && cutFails(g, o, m, D, i + h)) return D;
             }
         }
         return 0;
@@ -50,10 +45,10 @@ Point firstLineBoundary(GameState& g, int o, int m) {
             if (analysis::lineToward(g, i, f.f) != 2 || !isFree(g, x) || settled(g, x)) continue;
             for (int side : {f.r, -f.r}) {
                 const Point h = x + side;  // the hane under the other's stone
-                if (!liveStone(g, o, i + side) || libs(g, i + side) < 2 || g.board[h] != EMPTY || status(g, h) == areaOf(m)) continue;
-                if (status(g, x - side) != areaOf(m)) continue;
-                if (isFree(g, h) && safeStone(g, o, m, h)) return h;
-                if (safeStone(g, o, m, x)) return x;
+                if (!liveStone(g, o, i + side) || libs(g, i + side) < 2 || g.board[h] != EMPTY || status(g, h) == enclosedCode(m)) continue;
+                if (status(g, x - side) != enclosedCode(m)) continue;
+                if (isFree(g, h) && standsSafely(g, m, o, h)) return h;
+                if (standsSafely(g, m, o, x)) return x;
             }
         }
         return 0;

@@ -13,10 +13,6 @@ using rules::Point;
 
 inline constexpr std::array<int, 4> kDiagonals{-22, -20, 20, 22};
 
-inline int tryPlay(GameState& g, int c, Point x) { return rules::libertiesAfterPlay(g, c, x); }
-
-// The settled area code of colour c (black 5000, white 4000).
-inline int areaOf(int c) { return c == rules::BLACK ? 5000 : 4000; }
 
 // The stone on x belongs to a group the analysis left unsettled (code above 2000 with a
 // life digit below 3): not worth defending or closing yet.

@@ -15,7 +15,7 @@ namespace {
 // stone of m there keeps two liberties and cannot be taken.
 bool safeBlock(GameState& g, int o, int m, Point x, Point behind) {
     if (!isFree(g, x) || leansTo(g, o, x) || (!leansTo(g, m, x) && !leansTo(g, m, behind))) return false;
-    return libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x);
+    return standsSafely(g, m, o, x);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/analysis/analysis.h"
+#include "engine/tactics/reading.h"
 #include "rules/count_walk.h"
 #include "rules/game_state.h"
 #include "rules/strings.h"
@@ -24,6 +26,14 @@ inline bool isStone(const GameState& g, Point x) { return g.board[x] == rules::B
 inline bool settled(const GameState& g, Point x) { return g.pointStatus[x] > kSettled; }
 // A stone of c with positive status on x.
 inline bool liveStone(const GameState& g, int c, Point x) { return g.board[x] == c && g.pointStatus[x] > 0; }
+
+// try(c, x): the liberties of the string a stone of c on the empty point x would form.
+inline int tryPlay(GameState& g, int c, Point x) { return rules::libertiesAfterPlay(g, c, x); }
+
+// A stone of c at x keeps two liberties or more and e cannot take it.
+inline bool standsSafely(GameState& g, int c, int e, Point x) {
+    return rules::libertiesAfterPlay(g, c, x) > 1 && !tactics::tryMove(g, c, e, g.moveCount, x);
+}
 
 // The perpendicular step of d (d = +-21 or +-1).
 constexpr int across(int d) { return d == 21 || d == -21 ? 1 : 21; }
@@ -82,16 +92,11 @@ Point firstRuleThatFires(GameState& g, int& no, const ShapeRule (&rules)[N], int
 
 namespace choice::cells {
 
-// The enclosed-area code of c's side: 5000 for black, 4000 for white.
-constexpr int areaOf(int c) { return c == rules::BLACK ? 5000 : 4000; }
-
-}  // namespace choice::cells
-
-namespace choice::cells {
+using analysis::enclosedCode;
 
 // x is c's enclosed area or c's provisional claim (3200 black, 3100 white).
 inline bool leansTo(const GameState& g, int c, Point x) {
-    return g.pointStatus[x] == areaOf(c) || g.pointStatus[x] == (c == rules::BLACK ? 3200 : 3100);
+    return g.pointStatus[x] == enclosedCode(c) || g.pointStatus[x] == analysis::provisionalCode(c);
 }
 
 }  // namespace choice::cells

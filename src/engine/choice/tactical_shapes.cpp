@@ -263,7 +263,7 @@ Point blockFirstLineRun(GameState& g, int o, int m) {
                 if (!onEdgeAwayFromCorner(g, x, f)) continue;
                 if (!isFree(g, x) || g.board[x - f.f] != m || libs(g, x - f.f) <= 1) continue;
                 if (!liveStone(g, o, i - f.f) && !liveStone(g, o, i - f.f - side)) continue;
-                if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+                if (standsSafely(g, m, o, x)) return x;
             }
         }
         return 0;

@@ -187,7 +187,7 @@ Point blockCrawlOverTerritory(GameState& g, int o, int m) {
             for (int side : {f.r, -f.r}) {
                 const Point x = i + side;
                 if (g.board[i - side] != o || !isFree(g, x) || g.board[x + f.f] != EMPTY) continue;
-                if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+                if (standsSafely(g, m, o, x)) return x;
             }
         }
         return 0;
@@ -250,7 +250,7 @@ Point secondLineRace(GameState& g, int o, int m) {
                 if (!lastLibertyRoom(g, c ^ 4, i, x, under)) continue;
                 if (c == m && libertiesAfterPlay(g, m, x) > 3 && (g.edgeLine[x] > 1 || joinsAnother(g, i, x)))
                     return x;
-                if (c == o && libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+                if (c == o && standsSafely(g, m, o, x)) return x;
             }
         }
         return 0;

@@ -96,7 +96,7 @@ Point extendTheHane(GameState& g, int o, int m) {
                 const Point x = i - side;
                 if (g.board[above + side] != m || g.board[i + side] != EMPTY) continue;  // a lone hane from there
                 if (!isFree(g, x) || g.board[x + f.f] != EMPTY || leansTo(g, m, x)) continue;
-                if (libertiesAfterPlay(g, m, x) > 1 && !tactics::tryMove(g, m, o, g.moveCount, x)) return x;
+                if (standsSafely(g, m, o, x)) return x;
             }
         }
         return 0;
