@@ -18,7 +18,7 @@ import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "gtp"))
-from gtpclient import Board, gnugo, record_moves, vertex_of  # noqa: E402
+from gtpclient import Board, gnugo, gomaru_colour, record_moves, vertex_of  # noqa: E402
 
 
 def savable_strings_in_atari(board, colour):
@@ -66,7 +66,7 @@ def main():
     bad = passes = standing = agreed = 0
     for path in args:
         text = open(path).read()
-        ours = 1 if "PB[gomaru" in text else 2
+        ours = gomaru_colour(text) or 2
         board = Board()
         played = []
         for number, (colour, p) in enumerate(((c, p) for c, p, _ in record_moves(text)), 1):

@@ -103,6 +103,15 @@ def record_moves(text):
     return out
 
 
+def gomaru_colour(text):
+    """1 when gomaru played black in an SGF record, 2 when white, None when it did not play."""
+    if "PB[gomaru" in text:
+        return 1
+    if "PW[gomaru" in text:
+        return 2
+    return None
+
+
 def sgf_of(p):
     """SGF coordinates: column letter from the left, row letter from the top."""
     return "" if p is None else "abcdefghi"[p[0]] + "abcdefghi"[9 - p[1]]

@@ -19,16 +19,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from gtpclient import gnugo, record_moves, vertex_of  # noqa: E402
-
-
-def gomaru_colour(text):
-    """1 when gomaru played black in the record, 2 when white, None when it did not play."""
-    if "PB[gomaru" in text:
-        return 1
-    if "PW[gomaru" in text:
-        return 2
-    return None
+from gtpclient import gnugo, gomaru_colour, record_moves, vertex_of  # noqa: E402
 
 
 def parse_top_moves(reply):

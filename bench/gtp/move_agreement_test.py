@@ -3,8 +3,8 @@
 
 import unittest
 
-from gtpclient import record_moves
-from move_agreement import Tally, gomaru_colour, parse_top_moves
+from gtpclient import gomaru_colour, record_moves
+from move_agreement import Tally, parse_top_moves
 
 RECORD = ("(;GM[1]FF[4]SZ[9]PB[gnugo level 1]PW[gomaru level 3]C[4 shared opening moves]\n"
           ";B[ee];W[cc]C[selector];B[];W[gg]C[P(4)--No.8])")
