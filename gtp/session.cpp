@@ -257,10 +257,16 @@ Reply cmdLevel(Session& s, const Args& a) {
 }
 
 // The last genmove's proposals to the candidate list at the root, one per line, in the
-// order made: point, score and the source line that proposed it.
+// order made: "E5 +3 two_liberty_defence.cpp:247" (point, score, the source line that
+// proposed it); a point off the board shows as "-".
 Reply cmdProposals(Session& s, const Args&) {
     std::string out;
-    for (const auto& l : s.proposals) out += l + "\n";
+    for (const auto& n : s.proposals) {
+        const std::string file = n.from.file_name();
+        out += (rules::onBoard(*s.game, n.point) ? vertexName(n.point) : std::string("-")) + " +" +
+               std::to_string(n.score) + " " + file.substr(file.find_last_of('/') + 1) + ":" +
+               std::to_string(n.from.line()) + "\n";
+    }
     return success(out);
 }
 

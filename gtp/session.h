@@ -29,7 +29,7 @@ struct Session {
     std::string dataDir;             // folder holding myschool/ ("" = working directory), with a final "/"
     records::GameInfo info;          // game information of the last loadsgf, written back by printsgf
     search::SearchPlayer searchPlayer;  // levels 8 and 9: the search tree kept between moves
-    std::vector<std::string> proposals;  // the candidate proposals at the root of the last genmove
+    std::vector<rules::ProposalNote> proposals;  // the candidate proposals at the root of the last genmove
 };
 
 // The answer to one command.

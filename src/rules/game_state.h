@@ -7,9 +7,10 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <source_location>
 #include <string>
-
 #include <vector>
+
 #include "platform/screen.h"
 #include "rules/state_analysis.h"
 #include "rules/state_choice.h"
@@ -46,6 +47,13 @@ constexpr int opponent(int c) { return c ^ 4; }
 
 using Grid = std::array<int, kGridCells>;
 using StringTable = std::array<int, kStringSlots>;
+
+// One proposal to the candidate list: the point, its score and the source line that made it.
+struct ProposalNote {
+    Point point = 0;
+    int score = 0;
+    std::source_location from;
+};
 
 struct GameState {
     // ---- move and capture lists ----
@@ -199,7 +207,7 @@ struct GameState {
     platform::Screen* screen = &platform::silentScreen();  // never null
     // When set, every proposal to the candidate list at the root is written here, with
     // the source line that made it (the GTP engine's explanation of a choice).
-    std::vector<std::string>* proposalLog = nullptr;
+    std::vector<ProposalNote>* proposalLog = nullptr;
 };
 
 // Fills the geometry tables and constants, the fixed text defaults, the date and

@@ -26,22 +26,10 @@ void refuseProposal(GameState& g, Point p) {
     g.screen->setText("Label20", std::to_string(board) + " " + std::to_string(id) + " " + std::to_string(key));
 }
 
-// "E5 +3 two_liberty_defence.cpp:247": the point as the GTP engine names it, the score and
-// the source line that proposed it ("-" for a point off the board).
-void logProposal(GameState& g, Point p, int score, const std::source_location& from) {
-    const bool onBoard = p > 0 && p < kGridCells && g.rowOf[p] >= g.coord1 && g.rowOf[p] <= g.coord9 &&
-                         g.colOf[p] >= g.coord1 && g.colOf[p] <= g.coord9;
-    std::string point = "-";
-    if (onBoard) point = std::string(1, "ABCDEFGHJ"[g.rowOf[p] - g.coord1]) + std::to_string(g.coord9 + 1 - g.colOf[p]);
-    std::string file = from.file_name();
-    file = file.substr(file.find_last_of('/') + 1);
-    g.proposalLog->push_back(point + " +" + std::to_string(score) + " " + file + ":" + std::to_string(from.line()));
-}
-
 }  // namespace
 
 void propose(GameState& g, Point p, int score, std::source_location from) {
-    if (g.proposalLog && g.searchDepth == 0) logProposal(g, p, score, from);
+    if (g.proposalLog && g.searchDepth == 0) g.proposalLog->push_back({p, score, from});
     if (p > 308 || p < 0 || g.board[p] != EMPTY || g.stringId[p] == MARK_KO || g.stringId[p] == MARK_SUICIDE) {
         refuseProposal(g, p);
         return;
