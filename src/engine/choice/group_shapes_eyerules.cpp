@@ -76,18 +76,14 @@ void captureCutter(ShapeRun& run, const ShapeStone& st, CodesDone& tried) {
 void firstLineDescent(ShapeRun& run, const ShapeStone& st) {
     GameState& g = run.g;
     if (st.c != run.m || !prio12or13(st)) return;
-    std::array<analysis::EdgeFrame, 2> cases;
-    const int n = lineCases(g, st.a, 2, cases);
-    for (int i = 0; i < n; ++i) {
-        const int t = cases[i].f, u = cases[i].r;
+    anyLineCase(g, st.a, 2, [&](int t, int u) {
         const Point x = st.a + t;
-        if (!isFree(g, x) || !isEmpty(g, x + u) || !isEmpty(g, x - u) || !offBoard(g, x + t)) continue;
-        if (!holds(g, st.a + u, st.e) && !holds(g, st.a - u, st.e)) continue;
-        if (!tactics::tryMove(g, run.m, run.o, g.moveCount, x)) {
-            tactics::propose(g, x, 3);
-            return;
-        }
-    }
+        if (!isFree(g, x) || !isEmpty(g, x + u) || !isEmpty(g, x - u) || !offBoard(g, x + t)) return false;
+        if (!holds(g, st.a + u, st.e) && !holds(g, st.a - u, st.e)) return false;
+        if (tactics::tryMove(g, run.m, run.o, g.moveCount, x)) return false;
+        tactics::propose(g, x, 3);
+        return true;
+    });
 }
 
 // f) A weak group on the second line with an opponent stone further along it: the

@@ -146,21 +146,18 @@ void groupRuleUnderBeside(ShapeRun& run) {
     forEachListedStone(g, [&](const ShapeStone& st) {
         const Point a = st.a;
         if (libs(g, a) <= 1 || st.digit >= 4) return;
-        std::array<analysis::EdgeFrame, 2> cases;
-        const int n = lineCases(g, a, 3, cases);
-        for (int i = 0; i < n; ++i) {
-            const int t = cases[i].f, u = cases[i].r;
+        anyLineCase(g, a, 3, [&](int t, int u) {
             if (!isEmpty(g, a + t) || !isEmpty(g, a + 2 * t) || !isEmpty(g, a + 2 * t - u) || !isEmpty(g, a + 2 * t + u) ||
                 holds(g, a + t - 2 * u, st.e) || holds(g, a + t + 2 * u, st.e))
-                continue;
+                return false;
             Point x = 0;
             for (int d : {u, -u})
                 if (holds(g, a + d, st.c) && holds(g, a + t + d, st.c) && holds(g, a + 2 * t + 2 * d, st.c) &&
                     holds(g, a - d, st.e) && isFree(g, a + t - d) && isEmpty(g, a + 2 * t - 2 * d))
                     x = a + t - d;
             if (x != 0) proposeFor(run, st, x, st.gs, true);
-            return;
-        }
+            return true;  // the first open case decides, with or without a proposal
+        });
     });
 }
 

@@ -112,19 +112,14 @@ void extendBeforeHane(ShapeRun& run, const ShapeStone& st) {
 void blockFirstLineHane(ShapeRun& run, const ShapeStone& st) {
     GameState& g = run.g;
     if (st.c != run.m || !prio12or13(st)) return;
-    std::array<analysis::EdgeFrame, 2> cases;
-    const int n = lineCases(g, st.a, 2, cases);
-    for (int i = 0; i < n; ++i) {
-        const int t = cases[i].f, u = cases[i].r;
+    anyLineCase(g, st.a, 2, [&](int t, int u) {
         const Point block = st.a + t;
-        if (!isFree(g, block)) continue;
+        if (!isFree(g, block)) return false;
         auto haneFrom = [&](int d) { return holds(g, block + d, st.e) && holds(g, st.a + d, st.e); };
-        if (!haneFrom(u) && !haneFrom(-u)) continue;
-        if (safeFor(run, run.m, block)) {
-            tactics::propose(g, block, 5);
-            return;
-        }
-    }
+        if ((!haneFrom(u) && !haneFrom(-u)) || !safeFor(run, run.m, block)) return false;
+        tactics::propose(g, block, 5);
+        return true;
+    });
 }
 
 // The free crossing point of a peeped diagonal of a: a's stone and a stone of its colour

@@ -140,24 +140,31 @@ inline std::array<Point, 2> cellsBeside(Point a, int dg) {
 // low, colOf high. Returns how many apply (0..2).
 int lineCases(const GameState& g, Point a, int line, std::array<analysis::EdgeFrame, 2>& out);
 
-// Calls visit(t, u) for each line case of a on line `line`, in the standard order.
+// Calls visit(t, u) for each line case of a on line `line`, in the standard order, until
+// a call answers true (a rule that proposed, or one that is done); true then.
 template <typename Visit>
-void forLineCases(const GameState& g, Point a, int line, const Visit& visit) {
+bool anyLineCase(const GameState& g, Point a, int line, const Visit& visit) {
     std::array<analysis::EdgeFrame, 2> cases;
     const int n = lineCases(g, a, line, cases);
-    for (int i = 0; i < n; ++i) visit(cases[i].f, cases[i].r);
+    for (int i = 0; i < n; ++i)
+        if (visit(cases[i].f, cases[i].r)) return true;
+    return false;
+}
+
+// Calls visit(t, u) for every line case of a on line `line`, in the standard order.
+template <typename Visit>
+void forLineCases(const GameState& g, Point a, int line, const Visit& visit) {
+    anyLineCase(g, a, line, [&](int t, int u) {
+        visit(t, u);
+        return false;
+    });
 }
 
 // Calls visit(t, d) for each line case of a on line `line` and both steps d = u, -u
 // along the line, until a call answers true (a rule that proposed); true then.
 template <typename Visit>
 bool anyStepAlongLine(const GameState& g, Point a, int line, const Visit& visit) {
-    std::array<analysis::EdgeFrame, 2> cases;
-    const int n = lineCases(g, a, line, cases);
-    for (int i = 0; i < n; ++i)
-        for (int d : {cases[i].r, -cases[i].r})
-            if (visit(cases[i].f, d)) return true;
-    return false;
+    return anyLineCase(g, a, line, [&](int t, int u) { return visit(t, u) || visit(t, -u); });
 }
 
 }  // namespace choice
