@@ -186,10 +186,9 @@ Point haneOrDescend(GameState& g, int o, int m) {
             for (int side : {f.r, -f.r}) {
                 if (!liveStone(g, o, i + side)) continue;
                 const Point D = under + side;
-                if (isFree(g, D) && standsSafely(g, m, o, D))
-                    return D;
-                const bool theirHaneHolds = standsSafely(g, o, m, under);
-                if (isFree(g, under) && theirHaneHolds && libertiesAfterPlay(g, m, under) > 1) return under;
+                if (isFree(g, D) && standsSafely(g, m, o, D)) return D;
+                // The descent, when the other's hane there would hold.
+                if (isFree(g, under) && standsSafely(g, o, m, under) && libertiesAfterPlay(g, m, under) > 1) return under;
             }
         }
         return 0;
