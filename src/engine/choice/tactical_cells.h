@@ -1,6 +1,6 @@
 #pragma once
 // Cell tests of the tactical shape rules beyond the shared ones: edge positions away from
-// the corners, neighbour steps and string contact.
+// the corners and the reading that a string is caught after a stone.
 
 #include "engine/analysis/frames.h"
 #include "engine/tactics/reading.h"
@@ -8,16 +8,6 @@
 #include "rules/strings.h"
 
 namespace choice::cells {
-
-// True when d is one of the four steps to a neighbour.
-constexpr bool isStep(int d) { return d == 1 || d == -1 || d == 21 || d == -21; }
-
-// True when a neighbour of x holds a stone of string s.
-inline bool touchesString(const rules::GameState& g, rules::Point x, int s) {
-    for (int d : rules::kNeighbourSteps)
-        if ((g.board[x + d] == rules::BLACK || g.board[x + d] == rules::WHITE) && g.stringId[x + d] == s) return true;
-    return false;
-}
 
 // True when i stands on the edge line of frame f but not in a corner: its line towards
 // both edges across the frame is at least 2.

@@ -3,6 +3,7 @@
 #include "engine/choice/rule_cells.h"
 #include "engine/choice/tactical_cells.h"
 #include "engine/tactics/reading.h"
+#include "engine/tactics/shape_cells.h"
 #include "rules/strings.h"
 
 namespace choice {
@@ -116,7 +117,7 @@ bool livingSurroundings(const GameState& g, Point i) {
 bool justPlayedAt(const GameState& g, Point i) {
     const Point last = g.moveList[g.moveCount];
     if (last <= 0 || !isStone(g, last)) return false;
-    return g.stringId[last] == g.stringId[i] || touchesString(g, last, g.stringId[i]);
+    return g.stringId[last] == g.stringId[i] || tactics::shape::touchesString(g, last, g.stringId[i]);
 }
 
 }  // namespace

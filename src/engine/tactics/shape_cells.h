@@ -106,6 +106,13 @@ inline bool noNeighbourOfColour(const GameState& g, int a, Point x) {
     return true;
 }
 
+// An orthogonal neighbour of x holds a stone of string t.
+inline bool touchesString(const GameState& g, Point x, int t) {
+    for (int d : rules::kNeighbourSteps)
+        if ((g.board[x + d] == rules::BLACK || g.board[x + d] == rules::WHITE) && g.stringId[x + d] == t) return true;
+    return false;
+}
+
 // An orthogonal neighbour of x holds a living or unsettled a stone (pointStatus > 0).
 inline bool livingNeighbour(const GameState& g, int a, Point x) {
     for (int d : rules::kNeighbourSteps)

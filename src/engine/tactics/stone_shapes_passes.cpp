@@ -14,6 +14,7 @@ namespace tactics::stoneshape {
 using namespace rules;
 using shape::forEachStoneOf;
 using shape::proposeFree;
+using shape::touchesString;
 
 namespace {
 
@@ -127,13 +128,6 @@ Point raceAttackPoint(GameState& g, Point s) {
                 found = q + d;
     });
     return found;
-}
-
-// Point x touches a stone of string t.
-bool touchesString(const GameState& g, Point x, int t) {
-    for (int d : kNeighbourSteps)
-        if (g.board[x + d] > 0 && g.stringId[x + d] == t) return true;
-    return false;
 }
 
 // A liberty that strings s and t share (the first met walking the stones of s), or 0.
