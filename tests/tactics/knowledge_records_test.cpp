@@ -28,6 +28,7 @@ struct Drawn {
     std::string title;
     bool otherAnchor = false;
     std::vector<std::string> rows;
+    int areaRow = 0, areaCol = 0;  // the area's first corner (area files)
 };
 
 std::vector<Drawn> drawnRecords(const std::string& text) {
@@ -43,8 +44,10 @@ std::vector<Drawn> drawnRecords(const std::string& text) {
             out.back().rows.push_back(cells);
             ++boardRow;
         } else if (line.rfind("record ", 0) == 0) {
-            out.push_back({line.substr(7), false, {}});
+            out.push_back({line.substr(7), false, {}, 0, 0});
             boardRow = -1;
+        } else if (line.rfind("area ", 0) == 0) {
+            std::istringstream(line.substr(5)) >> out.back().areaRow >> out.back().areaCol;
         } else if (line.rfind("anchor other", 0) == 0) {
             out.back().otherAnchor = true;
         } else if (line.rfind("board", 0) == 0) {
@@ -154,14 +157,22 @@ TEST(KnowledgeRecords, EveryPatternRecordProposesItsMoveAndNotInANearMiss) {
             matched += hit.point == proposal;
 
             // The near miss: the last stone of the drawing taken away, or, without one, an
-            // enemy stone on an empty point of the area.
+            // enemy stone on the area's first corner in each of the board's eight
+            // orientations, so that no turn of the area is empty.
             std::string miss = picture;
+            auto cell = [&](int r, int c) -> char& { return miss[static_cast<std::size_t>(((r - 1) * 9 + (c - 1)) * 2)]; };
             if (!stones.empty()) {
                 const rules::Point p = stones.back();
-                miss[static_cast<std::size_t>(((p / 21 - 6) * 9 + (p % 21 - 6)) * 2)] = '.';
+                cell(p / 21 - 5, p % 21 - 5) = '.';
             } else {
-                const std::size_t spot = miss.find('.');
-                miss[spot] = 'O';
+                ASSERT_GT(d.areaRow, 0) << name << " '" << d.title << "' has neither stones nor an area";
+                for (int t = 0; t < 8; ++t) {
+                    int r = d.areaRow, c = d.areaCol;
+                    if (t & 4) std::swap(r, c);
+                    if (t & 1) r = 10 - r;
+                    if (t & 2) c = 10 - c;
+                    cell(r, c) = 'O';
+                }
             }
             const auto near = bench.propose(f, miss, anchor);
             EXPECT_NE(near.point, proposal) << name << " near miss of '" << d.title << "'\n" << miss;

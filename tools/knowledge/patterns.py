@@ -287,6 +287,39 @@ def corner_capture_records(f, max_size, area, limit=None):
                               drawing(cells), (1, 1), screened=True, screen_as=shown, **fields)
 
 
+# ---------------------------------------------------------------- open areas
+# A part of the board with no stone at all is worth more than most local moves: the first
+# stone there takes or spoils the most territory. Each record is an empty box (the area
+# of the record, which must hold no stone) and the point GNU Go level 10 most often lists
+# among its best moves when that box is empty in game positions, as measured by
+# open_area_survey.py over 120 records of games against GNU Go (moves 5 to 34): the point
+# was listed in the share of positions given in each comment. Bigger boxes come first:
+# the first record that fits wins. Boxes where no point was listed in at least 45% of the
+# positions (a thin strip on the third line, a 3x3 corner) are left out.
+
+OPEN_AREAS = [
+    ("Take the empty quarter at the centre", (1, 1, 5, 5), (5, 5),
+     "A whole quarter of the board, centre included, is empty: the centre point faces all of\n"
+     "it and both neighbouring sides (listed by GNU Go in 56% of such positions)."),
+    ("Take the empty corner at the 3-4 point", (1, 1, 4, 5), (3, 4),
+     "The corner and its long side are empty up to the fourth line: the 3-4 point takes the\n"
+     "corner and faces the open side (46%)."),
+    ("Take the open side on the third line", (1, 2, 4, 8), (3, 4),
+     "A whole side is empty up to the fourth line: the third-line point next to the corner\n"
+     "side of it takes the side and leans on the corner (58%)."),
+    ("Split the open side on the third line", (1, 3, 4, 7), (3, 5),
+     "The middle of a side is empty up to the fourth line:\n"
+     "the third-line point in the middle takes it or splits it (51%)."),
+    ("Take the empty corner at the 3-3 point", (1, 1, 4, 4), (3, 3),
+     "The corner is empty up to the fourth line: the 3-3 point takes it for sure (45%)."),
+]
+
+
+def open_area_records(f):
+    for title, area, (r, c), comment in OPEN_AREAS:
+        f.add(title, comment, drawing({(r, c): '1'}), (1, 1), area=area)
+
+
 def opening_records(f, lines):
     """Opening answers confirmed by GNU Go at level 10 (opening_moves.py): the whole board
     holds exactly the drawn stones."""
@@ -442,7 +475,7 @@ def build():
         escape_records(f, 2, 3, 'on the third line', seen, d=2)
 
     corner = new('yonsumi1'); corner_joseki(corner); corner_capture_records(corner, 5, False)
-    p2 = new('pattern2'); corner_capture_records(p2, 5, True, limit=60)
+    p2 = new('pattern2'); corner_capture_records(p2, 5, True, limit=60); open_area_records(p2)
     with open(OPENINGS) as moves:
         opening_records(new('pattern1'), [l for l in moves if '->' in l])
     band(new('midway0'))
