@@ -5,10 +5,11 @@ the open-area records of pattern2 (patterns.py, open_area_records).
     open_area_survey.py [--from 5] [--until 34] RECORD.sgf ...
 
 Replays game records into GNU Go and, at every other move in the given range where one of
-the boxes below lies empty in some orientation, asks `reg_genmove` and `top_moves` for the
-side to move. Per box it prints the points (row, column from the box's corner, drawn at the
-top-left) that GNU Go lists most often, with how often the point is GNU Go's first choice,
-how often it is listed at all, and the mean value it gives up against GNU Go's best.
+the boxes below holds no stone or a single one in some orientation, asks `reg_genmove` and
+`top_moves` for the side to move. Per box and contents ('empty', or the stone as 'X r-c'
+for the mover's and 'O r-c' for the other's, drawn at the top-left) it prints the empty
+points that GNU Go lists most often, with how often the point is GNU Go's first choice, how
+often it is listed at all, and the mean value it gives up against GNU Go's best.
 """
 import argparse
 import collections
@@ -48,26 +49,36 @@ def rc_of(vertex):
     return 10 - int(vertex[1:]), 'ABCDEFGHJ'.index(vertex[0].upper()) + 1
 
 
-def stones_of(judge):
-    stones = set()
+def stones_of(judge, mover):
+    """{(r, c): 'X' for the mover's stones, 'O' for the other's}."""
+    stones = {}
     for colour in ('black', 'white'):
-        stones.update(rc_of(v) for v in judge.ask('list_stones ' + colour).split())
+        own = (colour == 'black') == (mover == 'B')
+        for v in judge.ask('list_stones ' + colour).split():
+            stones[rc_of(v)] = 'X' if own else 'O'
     return stones
 
 
-def empty_boxes(stones):
-    """(box name, symmetry) for every distinct placement of a box that holds no stone."""
+def box_contents(stones):
+    """(box name, what it holds, symmetry) for every distinct placement of a box that holds
+    no stone ('') or a single one ('X r-c' or 'O r-c', drawn at the top-left)."""
     for name, cells in BOXES.items():
         seen = set()
         for t in range(8):
-            placed = frozenset(turned(r, c, t) for r, c in cells)
-            if placed not in seen and not placed & stones:
-                seen.add(placed)
-                yield name, t
+            placed = [turned(r, c, t) for r, c in cells]
+            inside = [(cell, stones[p]) for cell, p in zip(cells, placed) if p in stones]
+            if len(inside) > 1:
+                continue
+            held = '' if not inside else '%s %d-%d' % (inside[0][1], inside[0][0][0], inside[0][0][1])
+            key = (frozenset(placed), held)
+            if key not in seen:
+                seen.add(key)
+                yield name, held, t
 
 
 def survey(paths, first, last):
-    """Per box and drawn point: [first choice, listed, summed loss], and the box count."""
+    """Per box and contents, per drawn point: [first choice, listed, summed loss]; and how
+    often each box and contents was met."""
     stats = collections.defaultdict(lambda: collections.defaultdict(lambda: [0, 0, 0.0]))
     boxes = collections.Counter()
     judge = gnugo(10)
@@ -79,26 +90,29 @@ def survey(paths, first, last):
             for number, (colour, point, _) in enumerate(record_moves(open(path, encoding='utf-8').read()), 1):
                 name = 'B' if colour == 1 else 'W'
                 if first <= number <= last and number % 2 == first % 2:
-                    found = list(empty_boxes(stones_of(judge)))
+                    stones = stones_of(judge, name)
+                    found = list(box_contents(stones))
                     if found:
                         judge.ask('reg_genmove ' + name)
                         top = {rc_of(v): value for v, value in parse_top_moves(judge.ask('top_moves')).items()}
                         if top:
-                            tally(stats, boxes, found, top)
+                            tally(stats, boxes, found, top, stones)
                 judge.ask('play %s %s' % (name, vertex_of(point)))
     finally:
         judge.close()
     return stats, boxes
 
 
-def tally(stats, boxes, found, top):
+def tally(stats, boxes, found, top, stones):
     best = max(top.values())
     choice = max(top, key=top.get)
-    for name, t in found:
-        boxes[name] += 1
+    for name, held, t in found:
+        boxes[(name, held)] += 1
         for r, c in BOXES[name]:
             p = turned(r, c, t)
-            entry = stats[name][(r, c)]
+            if p in stones:
+                continue
+            entry = stats[(name, held)][(r, c)]
             entry[0] += p == choice
             if p in top:
                 entry[1] += 1
@@ -110,11 +124,14 @@ def main():
     ap.add_argument('records', nargs='+')
     ap.add_argument('--from', dest='first', type=int, default=5)
     ap.add_argument('--until', type=int, default=34)
+    ap.add_argument('--least', type=int, default=8, help='print boxes met at least this often')
     args = ap.parse_args()
     stats, boxes = survey(args.records, args.first, args.until)
-    for name in BOXES:
-        ranked = sorted(stats[name].items(), key=lambda kv: -kv[1][1])[:4]
-        print('%-11s %4d empty: ' % (name, boxes[name]) + '; '.join(
+    for (name, held), n in sorted(boxes.items(), key=lambda kv: (kv[0][1] != '', -kv[1])):
+        if n < args.least:
+            continue
+        ranked = sorted(stats[(name, held)].items(), key=lambda kv: -kv[1][1])[:4]
+        print('%-11s %-7s %4d: ' % (name, held or 'empty', n) + '; '.join(
             '%d-%d first %d listed %d loss %.1f' % (r, c, e[0], e[1], e[2] / max(1, e[1])) for (r, c), e in ranked))
 
 

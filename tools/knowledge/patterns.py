@@ -288,36 +288,53 @@ def corner_capture_records(f, max_size, area, limit=None):
 
 
 # ---------------------------------------------------------------- open areas
-# A part of the board with no stone at all is worth more than most local moves: the first
-# stone there takes or spoils the most territory. Each record is an empty box (the area
-# of the record, which must hold no stone) and the point GNU Go level 10 most often lists
-# among its best moves when that box is empty in game positions, as measured by
-# open_area_survey.py over 120 records of games against GNU Go (moves 5 to 34): the point
-# was listed in the share of positions given in each comment. Bigger boxes come first:
-# the first record that fits wins. Boxes where no point was listed in at least 45% of the
-# positions (a thin strip on the third line, a 3x3 corner) are left out.
+# A part of the board with no stone at all, or with a single stone, is worth more than
+# most local moves: the next stone there takes or spoils the most territory. Each record is
+# a box (the area of the record, which must hold no other stone) and the point GNU Go level
+# 10 most often lists among its best moves when the box holds just that, as measured by
+# open_area_survey.py on records of this program's games against GNU Go level 1 (about
+# 2,400 positions between moves 5 and 51): the point was listed in the share of positions
+# given in each comment. The first record that fits wins: empty boxes first, bigger ones
+# before smaller. Boxes where no point was listed in at least 45% of the positions (a
+# strip on the third line, a 3x3 corner), or where the point listed gave up more than ten
+# points on average, are left out.
 
 OPEN_AREAS = [
-    ("Take the empty quarter at the centre", (1, 1, 5, 5), (5, 5),
+    ("Take the empty quarter at the centre", (1, 1, 5, 5), None, (5, 5),
      "A whole quarter of the board, centre included, is empty: the centre point faces all of\n"
      "it and both neighbouring sides (listed by GNU Go in 56% of such positions)."),
-    ("Take the empty corner at the 3-4 point", (1, 1, 4, 5), (3, 4),
+    ("Take the empty corner at the 3-4 point", (1, 1, 4, 5), None, (3, 4),
      "The corner and its long side are empty up to the fourth line: the 3-4 point takes the\n"
      "corner and faces the open side (46%)."),
-    ("Take the open side on the third line", (1, 2, 4, 8), (3, 4),
+    ("Take the open side on the third line", (1, 2, 4, 8), None, (3, 4),
      "A whole side is empty up to the fourth line: the third-line point next to the corner\n"
      "side of it takes the side and leans on the corner (58%)."),
-    ("Split the open side on the third line", (1, 3, 4, 7), (3, 5),
+    ("Split the open side on the third line", (1, 3, 4, 7), None, (3, 5),
      "The middle of a side is empty up to the fourth line:\n"
      "the third-line point in the middle takes it or splits it (51%)."),
-    ("Take the empty corner at the 3-3 point", (1, 1, 4, 4), (3, 3),
+    ("Take the empty corner at the 3-3 point", (1, 1, 4, 4), None, (3, 3),
      "The corner is empty up to the fourth line: the 3-3 point takes it for sure (45%)."),
+    ("Take the corner beside the other's side stone", (1, 1, 5, 5), ((5, 3), 'O'), (3, 3),
+     "The other's lone stone on the third line at the middle of a side leaves the corner\n"
+     "beside it empty: the 3-3 point takes that corner (89%)."),
+    ("Extend from the centre stone to the third line", (1, 1, 5, 5), ((5, 5), 'X'), (3, 5),
+     "Our lone stone on the centre point faces an empty quarter: the third-line point in\n"
+     "front of it on the side stakes the side out (66%)."),
+    ("Take the corner beside the other's high side stone", (1, 1, 5, 5), ((5, 4), 'O'), (3, 4),
+     "The other's lone stone on the fourth line at the middle of a side leaves the corner\n"
+     "beside it empty: the 3-4 point takes that corner (57%)."),
+    ("Enclose the corner from the fourth-line stone", (1, 1, 4, 5), ((4, 3), 'X'), (3, 5),
+     "Our lone 3-4 stone in an otherwise empty corner: the knight's move onto the third line\n"
+     "along the long side closes the corner (62%)."),
 ]
 
 
 def open_area_records(f):
-    for title, area, (r, c), comment in OPEN_AREAS:
-        f.add(title, comment, drawing({(r, c): '1'}), (1, 1), area=area)
+    for title, area, stone, (r, c), comment in OPEN_AREAS:
+        cells = {(r, c): '1'}
+        if stone:
+            cells[stone[0]] = stone[1]
+        f.add(title, comment, drawing(cells), (1, 1), area=area)
 
 
 def opening_records(f, lines):
