@@ -13,6 +13,51 @@ using namespace shapetest;
 namespace {
 
 const Case kStoneCases[] = {
+    // White has attached under black's stone and waits on its upper right with a
+    // diagonal stone and one two points to the right: white closes black in at the
+    // point beside it; for black's own stone the rule stays silent.
+    {"no hane for the own stone beside the attachment", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . O . . .
+        . . . . X . O . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 6, 0, {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}, {5, 7, 1002}}},
+    {"close in beside the attached stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . O . . .
+        . . . . X . O . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 6, 3, {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}, {5, 7, 1002}}},
+    {"close in beside the attached stone: no diagonal stone behind", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . X . O . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 6, 0,
+     {{5, 5, 1001}, {6, 5, 1002}, {5, 7, 1002}}},
+    {"close in beside the attached stone: it has two liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . O . . .
+        . . . . X . O . .
+        . . X . O . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 6, 0,
+     {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}, {5, 7, 1002}}},
     // Black's two-point jump with a white stone beside the gap next to the upper stone,
     // which a white stone above holds to three liberties: the wedge there is the point
     // for both sides.

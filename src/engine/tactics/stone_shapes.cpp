@@ -135,6 +135,19 @@ void stepOutBetween(const View& v) {
     if (v.empty(2, -1) || v.empty(2, 1)) propose(v.g, v.at(1, 0), 3);
 }
 
+// Rule 15 (the opponent's stone): an OPP stone with three liberties has attached to
+// p, and two more OPP stones, one on the diagonal behind the open side and one two
+// points along it, wait to close p in: the mover closes it in at the point beside p,
+// while p's hane under the attached stone (the diagonal ahead) would have two
+// liberties. The owner's hane itself is left to other rules: in played games the
+// point beside was the stronger move for both sides.
+void closeInBesideAttachment(const View& v) {
+    if (!v.oppLiving(1, 0) || v.libs(1, 0) != 3) return;
+    if (!v.oppLiving(-1, 1) || v.libs(-1, 1) <= 1 || !v.oppAt(0, 2) || v.libs(0, 2) <= 1) return;
+    if (!v.free(0, 1) || !v.free(1, 1) || v.after(v.own, 1, 1) <= 1) return;
+    propose(v.g, v.at(0, 1), 3);
+}
+
 // Rule 18: OPP stones on both sides of p and two own stones on the diagonals of the
 // point ahead: the opponent wedges in ahead of p; the mover hanes under the OPP stone
 // with fewer liberties (the first side on a tie), linking to the own stone below it.
@@ -205,6 +218,7 @@ void stoneRules(GameState& g, Point p) {
     if (libs >= 3) everyFrame(g, p, kTurns, stepBetweenPairs);
     if (libs >= 4 && mover) firstFrame(g, p, kTurns, splitShortStones);
     if (libs >= 4) everyFrame(g, p, kTurnsAndMirrors, thirdLineJumpOut);
+    if (status > 0 && libs >= 3 && !mover) everyFrame(g, p, kTurnsAndMirrors, closeInBesideAttachment);
     if (status > 0) everyFrame(g, p, kTurns, wedgeIntoJump);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, haneTowardDeadStone);
     if (status > 0) everyFrame(g, p, kTurns, linkAheadBetween);
