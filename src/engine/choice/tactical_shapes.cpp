@@ -185,6 +185,30 @@ Point connectPeepedGap(GameState& g, int o, int m) {
     });
 }
 
+// Rules 14 and 19 on line `line`: the other's living stone i, just played, crawls along
+// that line (its stone behind i on the line) under the mover's wall (the mover's living
+// stones above i and above the next point x): block it at x, in front of an open stretch
+// of the line, when the block stands safely. Letting the crawl go on gives away the edge
+// beyond the wall; an older crawl is left, as other points have grown larger since.
+Point blockCrawlUnderWall(GameState& g, int o, int m, int line) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (status(g, i) <= 0 || i != g.moveList[g.moveCount]) return 0;
+        for (const EdgeFrame& f : kEdgeFrames) {
+            if (lineToward(g, i, f.f) != line || lineToward(g, i, -f.f) <= line) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + side;
+                auto wall = [&](Point w) { return liveStone(g, m, w) && libs(g, w) > 1; };
+                if (g.board[i - side] != o || !wall(i - f.f) || !wall(x - f.f) || !isFree(g, x) || g.board[x + side] != EMPTY)
+                    continue;
+                bool openBelow = true;
+                for (Point y = x + f.f; g.board[y] != BORDER; y += f.f) openBelow = openBelow && g.board[y] == EMPTY;
+                if (openBelow && standsSafely(g, m, o, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
 // Rule 15: the mover's two-liberty second-line string pressed by the other's healthy
 // stone (three liberties or more) on the third line above it, which the other's atari on
 // one liberty would catch: extend along the second line where the string gains liberties
@@ -339,9 +363,11 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {7, [](GameState& g, int o, int m) { return blockSecondLineString(g, o, m); }},
         {10, [](GameState& g, int o, int m) { return extendShortString(g, o, m); }},
         {11, [](GameState& g, int o, int m) { return connectPeepedGap(g, o, m); }},
+        {14, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 2); }},
         {15, [](GameState& g, int o, int m) { return extendPressedSecondLine(g, o, m); }},
         {16, ataryOntoTheFirstLine},
         {18, [](GameState& g, int o, int m) { return haneUnderFlankingStone(g, o, m); }},
+        {19, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 3); }},
         {20, [](GameState& g, int o, int m) { return captureLargeString(g, o, m); }},
         {21, [](GameState& g, int o, int m) { return blockFirstLineRun(g, o, m); }},
         {23, wedgeKnightsMove},
