@@ -196,6 +196,19 @@ constexpr const char* kThirdLineCrawl = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's (2,6), just played, slides along the second line towards (2,4) under black's
+// third-line stones (3,3)-(3,4); white's wall (3,7)-(4,7) stands behind it.
+constexpr const char* kSlide = R"(
+    . . . . . . . . .
+    . . . . . O . . .
+    . . X X . . O . .
+    . . . . . . O . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const ShapeCase kCases[] = {
     // Black (4,4) in atari between white stones: (5,3) ataris both two-liberty holders.
     {"StoneInAtariBreaksOutWithADoubleAtari", R"(
@@ -603,6 +616,22 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 31, {}, false, at(4, 4)},
+    // Black's area lies under (3,4): the diagonal block (2,5) stops the slide.
+    {"SlideUnderTheThirdLineIsBlockedDiagonally", kSlide, at(2, 5), 35, {{at(2, 4), 5000}}, false, at(2, 6)},
+    // Open ground under (3,4): nothing to keep, no block.
+    {"SlideOverOpenGroundIsLeft", kSlide, 0, 35, {}, false, at(2, 6)},
+    // White (4,4) touches black (3,4): the cut at (3,5) behind a diagonal block would be
+    // white's, so the diagonal block is left.
+    {"SlideBesideAStoneInContactIsLeft", R"(
+        . . . . . . . . .
+        . . . . . O . . .
+        . . X X . . O . .
+        . . . O . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 35, {{at(2, 4), 5000}}, false, at(2, 6)},
     // White's first-line stone (1,3): the atari at (2,3) leaves its escape at (1,4) one liberty.
     {"AtariWhoseEscapeGainsNothing", R"(
         . X O . . . . . .

@@ -313,6 +313,35 @@ Point cutDiagonalPair(GameState& g, int o, int m) {
     });
 }
 
+// True when a stone of c stands next to i.
+bool stoneBeside(const GameState& g, int c, Point i) {
+    for (int d : kNeighbourSteps)
+        if (g.board[i + d] == c) return true;
+    return false;
+}
+
+// Rule 35: the other's stone just played slides along the second line towards the point
+// under the mover's living third-line stone i, where the mover's area lies: block it on
+// the diagonal D between them, when D stands safely. A stone i in contact with the other
+// is left: the cut behind the diagonal block would then be the other's, and the solid
+// block under i is the move.
+Point blockSlideUnderThirdLine(GameState& g, int o, int m) {
+    const Point last = g.moveList[g.moveCount];
+    if (last <= 0 || g.board[last] != o) return 0;
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0 || stoneBeside(g, o, i)) return 0;
+        for (const EdgeFrame& f : kEdgeFrames) {
+            if (lineToward(g, i, f.f) != 3) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point D = i + f.f + side;
+                if (D + side != last || !isFree(g, D) || g.board[i + side] != EMPTY) continue;
+                if (leansTo(g, m, i + f.f) && standsSafely(g, m, o, D)) return D;
+            }
+        }
+        return 0;
+    });
+}
+
 // Rule 40: the atari on the other's two-liberty string whose escape at the other liberty
 // would leave it with at most one liberty (two counted before the atari takes its own).
 Point ataryWithoutEscape(GameState& g, int o, int m) {
@@ -375,6 +404,7 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {30, captureCuttingStone},
         {31, attackThreeLibertyString},
         {32, [](GameState& g, int o, int m) { return cutDiagonalPair(g, o, m); }},
+        {35, [](GameState& g, int o, int m) { return blockSlideUnderThirdLine(g, o, m); }},
         {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
         {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
