@@ -1,5 +1,6 @@
 # Tactical shapes from games against GNU Go level 1: the block in front of the other's
-# crawl just played along the second or third line under the computer's wall. Every answer
+# crawl just played along the second or third line under the computer's wall, and the
+# diagonal block of a slide under its third-line stone. Every answer
 # was checked with GNU Go level 10. In the entries marked * the rule
 # proposes the point but a larger candidate wins at level 1. Coordinates: columns A..J
 # (no I), rows 1..9 bottom up.
@@ -316,4 +317,152 @@ play B D4
 play W F8
 9 genmove B
 #? [E8]
+
+# Black's B8 slides along the second line under white's third-line stone: white blocks diagonally at C8.
+clear_board
+play B F4
+play W C9
+play B B4
+play W H3
+play B H4
+play W F6
+play B G2
+play W C5
+play B G3
+play W H2
+play B G7
+play W F7
+play B G6
+play W G8
+play B H8
+play W D7
+play B C4
+play W G5
+play B F5
+play W H5
+play B H6
+play W J6
+play B H7
+play W J4
+play B G4
+play W J7
+play B D4
+play W J8
+play B J5
+play W H5
+play B H9
+play W J5
+play B H1
+play W G5
+play B F8
+play W E8
+play B G9
+play W E6
+play B A7
+play W B7
+play B A6
+play W B6
+play B A5
+play W D5
+play B B8
+10 genmove W
+#? [C8]*
+
+# Black's H7 slides along the second line under white's third-line stone: white blocks diagonally at H6.
+clear_board
+play B J9
+play W E2
+play B B7
+play W E9
+play B E5
+play W F8
+play B H9
+play W G5
+play B C4
+play W B3
+play B G3
+play W C3
+play B C8
+play W F6
+play B E3
+play W F2
+play B F3
+play W G2
+play B C2
+play W B2
+play B C6
+play W D4
+play B D3
+play W D2
+play B H2
+play W C5
+play B D5
+play W B4
+play B E4
+play W D6
+play B E6
+play W D7
+play B G1
+play W E7
+play B F1
+play W D8
+play B H1
+play W C7
+play B C9
+play W A8
+play B B8
+play W A9
+play B C1
+play W B1
+play B E1
+play W D1
+play B B5
+play W B6
+play B A6
+play W A5
+play B J2
+play W H4
+play B H3
+play W J4
+play B J3
+play W G4
+play B C4
+play W F5
+play B D9
+play W G8
+play B H7
+11 genmove W
+#? [H6]*
+
+# Black's H4 slides along the second line under white's third-line stone: white blocks diagonally at H5.
+clear_board
+play B G8
+play W D5
+play B F8
+play W G2
+play B F3
+play W G3
+play B D3
+play W G6
+play B D7
+play W F5
+play B B6
+play W C4
+play B D6
+play W C3
+play B B4
+play W B3
+play B A4
+play W E6
+play B E8
+play W B5
+play B A5
+play W C5
+play B C6
+play W A3
+play B A6
+play W H7
+play B H4
+12 genmove W
+#? [H5]*
 
