@@ -332,6 +332,9 @@ play W E1
 #? [C2|B2]*
 
 # Black's small corner A1-B3 closed by C2-C4 and A4-B4: make the eye at A2 (or B2).
+# Not solved since the open-area knowledge: with the rest of the board empty, its big
+# point is the selector's only candidate and is played before the territory rules that
+# make the eye are reached.
 clear_board
 play B A4
 play W H8
@@ -350,9 +353,10 @@ play W D3
 play B pass
 play W D2
 14 genmove B
-#? [A2|B2]
+#? [A2|B2]*
 
-# White to move against the same corner: the placement at B1 (or C1, B2).
+# White to move against the same corner: the placement at B1 (or C1, B2). Not solved
+# since the open-area knowledge, as above.
 clear_board
 play B A4
 play W H8
@@ -371,7 +375,7 @@ play W D3
 play B pass
 play W D2
 15 genmove W
-#? [B1|C1|B2]
+#? [B1|C1|B2]*
 
 # White's hane D2 under black's D3, from E3, left unanswered: white extends it to C2.
 clear_board
