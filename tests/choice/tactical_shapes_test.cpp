@@ -632,6 +632,29 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 35, {{at(2, 4), 5000}}, false, at(2, 6)},
+    // White's single stone (3,4), just played under black's wall (4,4)-(4,5), is blocked
+    // towards the wall at (3,5).
+    {"StoneUnderTheWallIsBlocked", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X X . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(3, 5), 46, {}, false, at(3, 4)},
+    // The same under the wall (4,2)-(4,3) on the corner's second line: other points are larger.
+    {"CornerStoneUnderTheWallIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . O . . . . . . .
+        . X X . . . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 46, {}, false, at(3, 2)},
     // White's first-line stone (1,3): the atari at (2,3) leaves its escape at (1,4) one liberty.
     {"AtariWhoseEscapeGainsNothing", R"(
         . X O . . . . . .

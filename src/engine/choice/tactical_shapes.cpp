@@ -185,21 +185,23 @@ Point connectPeepedGap(GameState& g, int o, int m) {
     });
 }
 
-// Rules 14 and 19 on line `line`: the other's living stone i, just played, crawls along
-// that line (its stone behind i on the line) under the mover's wall (the mover's living
-// stones above i and above the next point x): block it at x, in front of an open stretch
-// of the line, when the block stands safely. Letting the crawl go on gives away the edge
-// beyond the wall; an older crawl is left, as other points have grown larger since.
-Point blockCrawlUnderWall(GameState& g, int o, int m, int line) {
+// Rules 14, 19 and 46 on line `line`: the other's living stone i, just played, crawls
+// along that line (its stone behind i on the line) under the mover's wall (the mover's
+// living stones above i and above the next point x): block it at x, in front of an open
+// stretch of the line, when the block stands safely. Letting the crawl go on gives away
+// the edge beyond the wall; an older crawl is left, as other points have grown larger
+// since, and so is a stone nearer another edge (a corner point). With `lone` the stone i
+// is a single three-liberty stone just come in under the wall, with nothing behind it.
+Point blockCrawlUnderWall(GameState& g, int o, int m, int line, bool lone = false) {
     return walkColour(g, o, [&](Point i) -> Point {
         if (status(g, i) <= 0 || i != g.moveList[g.moveCount]) return 0;
         for (const EdgeFrame& f : kEdgeFrames) {
-            if (lineToward(g, i, f.f) != line || lineToward(g, i, -f.f) <= line) continue;
+            if (lineToward(g, i, f.f) != line || g.edgeLine[i] != line) continue;
             for (int side : {f.r, -f.r}) {
                 const Point x = i + side;
                 auto wall = [&](Point w) { return liveStone(g, m, w) && libs(g, w) > 1; };
-                if (g.board[i - side] != o || !wall(i - f.f) || !wall(x - f.f) || !isFree(g, x) || g.board[x + side] != EMPTY)
-                    continue;
+                const bool shape = lone ? g.board[i - side] != o && libs(g, i) == 3 : g.board[i - side] == o;
+                if (!shape || !wall(i - f.f) || !wall(x - f.f) || !isFree(g, x) || g.board[x + side] != EMPTY) continue;
                 bool openBelow = true;
                 for (Point y = x + f.f; g.board[y] != BORDER; y += f.f) openBelow = openBelow && g.board[y] == EMPTY;
                 if (openBelow && standsSafely(g, m, o, x)) return x;
@@ -406,6 +408,7 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {32, [](GameState& g, int o, int m) { return cutDiagonalPair(g, o, m); }},
         {35, [](GameState& g, int o, int m) { return blockSlideUnderThirdLine(g, o, m); }},
         {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
+        {46, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 3, true); }},
         {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
     };
