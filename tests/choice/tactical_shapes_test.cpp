@@ -170,6 +170,45 @@ constexpr const char* kKnightsMoveOpen = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's pair (2,3)-(2,4), (2,4) just played, crawls on the second line under black's
+// third-line wall (3,3)-(3,5).
+constexpr const char* kSecondLineCrawl = R"(
+    . . . . . . . . .
+    . . O O . . . . .
+    . . X X X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's pair (3,3)-(3,4), (3,4) just played, crawls on the third line under black's
+// fourth-line wall (4,3)-(4,5); white (6,4) stands in the centre.
+constexpr const char* kThirdLineCrawl = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . O O . . . . .
+    . . X X X . . . .
+    . . . . . . . . .
+    . . . O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's (2,6), just played, slides along the second line towards (2,4) under black's
+// third-line stones (3,3)-(3,4); white's wall (3,7)-(4,7) stands behind it.
+constexpr const char* kSlide = R"(
+    . . . . . . . . .
+    . . . . . O . . .
+    . . X X . . O . .
+    . . . . . . O . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const ShapeCase kCases[] = {
     // Black (4,4) in atari between white stones: (5,3) ataris both two-liberty holders.
     {"StoneInAtariBreaksOutWithADoubleAtari", R"(
@@ -291,6 +330,30 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 11},
+    // White's crawl under black's wall is blocked in front, at (2,5) under black's (3,5).
+    {"SecondLineCrawlUnderTheWallIsBlocked", kSecondLineCrawl, at(2, 5), 14, {}, false, at(2, 4)},
+    // Without black's stone above (2,5) the wall ends: a block there would be cut off.
+    {"CrawlPastTheEndOfTheWallIsLeft", R"(
+        . . . . . . . . .
+        . . O O . . . . .
+        . . X X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 14, {}, false, at(2, 4)},
+    // The crawl was played earlier (white (8,8) last): other points have grown since.
+    {"OldCrawlIsLeft", R"(
+        . . . . . . . . .
+        . . O O . . . . .
+        . . X X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O .
+        . . . . . . . . .)", 0, 14, {}, false, at(8, 8)},
     // Black's pressed stone (status 1, below the shortage rule's reach) extends to (2,5).
     {"PressedSecondLineStoneExtends", kPressedStone, at(2, 5), 15, {{at(2, 4), 1}}},
     // Not into white's area.
@@ -321,6 +384,19 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 18},
+    // The same crawl one line higher is blocked at (3,5) under black's (4,5).
+    {"ThirdLineCrawlUnderTheWallIsBlocked", kThirdLineCrawl, at(3, 5), 19, {}, false, at(3, 4)},
+    // A single white stone (3,4) has no crawl behind it: a contact, not a crawl.
+    {"LoneThirdLineStoneIsNotACrawl", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . X X X . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 19, {}, false, at(3, 4)},
     // White's three stones (4,3)-(4,5) with two liberties would get out at (5,5): the
     // atari there leaves the escape at (5,4) one liberty.
     {"LargeStringIsCaptured", R"(
@@ -540,6 +616,45 @@ const ShapeCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", 0, 31, {}, false, at(4, 4)},
+    // Black's area lies under (3,4): the diagonal block (2,5) stops the slide.
+    {"SlideUnderTheThirdLineIsBlockedDiagonally", kSlide, at(2, 5), 35, {{at(2, 4), 5000}}, false, at(2, 6)},
+    // Open ground under (3,4): nothing to keep, no block.
+    {"SlideOverOpenGroundIsLeft", kSlide, 0, 35, {}, false, at(2, 6)},
+    // White (4,4) touches black (3,4): the cut at (3,5) behind a diagonal block would be
+    // white's, so the diagonal block is left.
+    {"SlideBesideAStoneInContactIsLeft", R"(
+        . . . . . . . . .
+        . . . . . O . . .
+        . . X X . . O . .
+        . . . O . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 35, {{at(2, 4), 5000}}, false, at(2, 6)},
+    // White's single stone (3,4), just played under black's wall (4,4)-(4,5), is blocked
+    // towards the wall at (3,5).
+    {"StoneUnderTheWallIsBlocked", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X X . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", at(3, 5), 46, {}, false, at(3, 4)},
+    // The same under the wall (4,2)-(4,3) on the corner's second line: other points are larger.
+    {"CornerStoneUnderTheWallIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . O . . . . . . .
+        . X X . . . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 0, 46, {}, false, at(3, 2)},
     // White's first-line stone (1,3): the atari at (2,3) leaves its escape at (1,4) one liberty.
     {"AtariWhoseEscapeGainsNothing", R"(
         . X O . . . . . .

@@ -185,6 +185,32 @@ Point connectPeepedGap(GameState& g, int o, int m) {
     });
 }
 
+// Rules 14, 19 and 46 on line `line`: the other's living stone i, just played, crawls
+// along that line (its stone behind i on the line) under the mover's wall (the mover's
+// living stones above i and above the next point x): block it at x, in front of an open
+// stretch of the line, when the block stands safely. Letting the crawl go on gives away
+// the edge beyond the wall; an older crawl is left, as other points have grown larger
+// since, and so is a stone nearer another edge (a corner point). With `lone` the stone i
+// is a single three-liberty stone just come in under the wall, with nothing behind it.
+Point blockCrawlUnderWall(GameState& g, int o, int m, int line, bool lone = false) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (status(g, i) <= 0 || i != g.moveList[g.moveCount]) return 0;
+        for (const EdgeFrame& f : kEdgeFrames) {
+            if (lineToward(g, i, f.f) != line || g.edgeLine[i] != line) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point x = i + side;
+                auto wall = [&](Point w) { return liveStone(g, m, w) && libs(g, w) > 1; };
+                const bool shape = lone ? g.board[i - side] != o && libs(g, i) == 3 : g.board[i - side] == o;
+                if (!shape || !wall(i - f.f) || !wall(x - f.f) || !isFree(g, x) || g.board[x + side] != EMPTY) continue;
+                bool openBelow = true;
+                for (Point y = x + f.f; g.board[y] != BORDER; y += f.f) openBelow = openBelow && g.board[y] == EMPTY;
+                if (openBelow && standsSafely(g, m, o, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
 // Rule 15: the mover's two-liberty second-line string pressed by the other's healthy
 // stone (three liberties or more) on the third line above it, which the other's atari on
 // one liberty would catch: extend along the second line where the string gains liberties
@@ -289,6 +315,35 @@ Point cutDiagonalPair(GameState& g, int o, int m) {
     });
 }
 
+// True when a stone of c stands next to i.
+bool stoneBeside(const GameState& g, int c, Point i) {
+    for (int d : kNeighbourSteps)
+        if (g.board[i + d] == c) return true;
+    return false;
+}
+
+// Rule 35: the other's stone just played slides along the second line towards the point
+// under the mover's living third-line stone i, where the mover's area lies: block it on
+// the diagonal D between them, when D stands safely. A stone i in contact with the other
+// is left: the cut behind the diagonal block would then be the other's, and the solid
+// block under i is the move.
+Point blockSlideUnderThirdLine(GameState& g, int o, int m) {
+    const Point last = g.moveList[g.moveCount];
+    if (last <= 0 || g.board[last] != o) return 0;
+    return walkColour(g, m, [&](Point i) -> Point {
+        if (status(g, i) <= 0 || stoneBeside(g, o, i)) return 0;
+        for (const EdgeFrame& f : kEdgeFrames) {
+            if (lineToward(g, i, f.f) != 3) continue;
+            for (int side : {f.r, -f.r}) {
+                const Point D = i + f.f + side;
+                if (D + side != last || !isFree(g, D) || g.board[i + side] != EMPTY) continue;
+                if (leansTo(g, m, i + f.f) && standsSafely(g, m, o, D)) return D;
+            }
+        }
+        return 0;
+    });
+}
+
 // Rule 40: the atari on the other's two-liberty string whose escape at the other liberty
 // would leave it with at most one liberty (two counted before the atari takes its own).
 Point ataryWithoutEscape(GameState& g, int o, int m) {
@@ -339,9 +394,11 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {7, [](GameState& g, int o, int m) { return blockSecondLineString(g, o, m); }},
         {10, [](GameState& g, int o, int m) { return extendShortString(g, o, m); }},
         {11, [](GameState& g, int o, int m) { return connectPeepedGap(g, o, m); }},
+        {14, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 2); }},
         {15, [](GameState& g, int o, int m) { return extendPressedSecondLine(g, o, m); }},
         {16, ataryOntoTheFirstLine},
         {18, [](GameState& g, int o, int m) { return haneUnderFlankingStone(g, o, m); }},
+        {19, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 3); }},
         {20, [](GameState& g, int o, int m) { return captureLargeString(g, o, m); }},
         {21, [](GameState& g, int o, int m) { return blockFirstLineRun(g, o, m); }},
         {23, wedgeKnightsMove},
@@ -349,7 +406,9 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {30, captureCuttingStone},
         {31, attackThreeLibertyString},
         {32, [](GameState& g, int o, int m) { return cutDiagonalPair(g, o, m); }},
+        {35, [](GameState& g, int o, int m) { return blockSlideUnderThirdLine(g, o, m); }},
         {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
+        {46, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 3, true); }},
         {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
     };
