@@ -297,7 +297,10 @@ def corner_capture_records(f, max_size, area, limit=None):
 # given in each comment. The first record that fits wins: empty boxes first, bigger ones
 # before smaller. Boxes where no point was listed in at least 45% of the positions (a
 # strip on the third line, a 3x3 corner), or where the point listed gave up more than ten
-# points on average, are left out.
+# points on average, are left out. So are the empty sides (a whole side 4x7 at its 3-4
+# point, 58%, and its middle 4x5 at the middle third-line point, 51%): in games the
+# corners alone did as well, and in set-up positions with an urgent fight the side point
+# was played instead of the fight more often than the corner point.
 
 OPEN_AREAS = [
     ("Take the empty quarter at the centre", (1, 1, 5, 5), None, (5, 5),
@@ -306,12 +309,6 @@ OPEN_AREAS = [
     ("Take the empty corner at the 3-4 point", (1, 1, 4, 5), None, (3, 4),
      "The corner and its long side are empty up to the fourth line: the 3-4 point takes the\n"
      "corner and faces the open side (46%)."),
-    ("Take the open side on the third line", (1, 2, 4, 8), None, (3, 4),
-     "A whole side is empty up to the fourth line: the third-line point next to the corner\n"
-     "side of it takes the side and leans on the corner (58%)."),
-    ("Split the open side on the third line", (1, 3, 4, 7), None, (3, 5),
-     "The middle of a side is empty up to the fourth line:\n"
-     "the third-line point in the middle takes it or splits it (51%)."),
     ("Take the empty corner at the 3-3 point", (1, 1, 4, 4), None, (3, 3),
      "The corner is empty up to the fourth line: the 3-3 point takes it for sure (45%)."),
     ("Take the corner beside the other's side stone", (1, 1, 5, 5), ((5, 3), 'O'), (3, 3),
