@@ -143,15 +143,10 @@ Point ataryIntoTerritory(GameState& g, int o, int m) {
 Point blockSecondLinePush(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
         if (status(g, i) <= 1 || g.stringGroupDigit[g.stringId[i]] <= 1) return 0;
-        for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            if (analysis::lineToward(g, i, f.f) != 2) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point x = i + side;
-                if (!isFree(g, x) || status(g, x) != enclosedCode(m)) continue;
-                if (standsSafely(g, m, o, x)) return x;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 2, [&](const EdgeFrame&, int side) -> Point {
+            const Point x = i + side;
+            return isFree(g, x) && status(g, x) == enclosedCode(m) && standsSafely(g, m, o, x) ? x : 0;
+        });
     });
 }
 
@@ -161,16 +156,12 @@ Point blockSecondLinePush(GameState& g, int o, int m) {
 Point blockTwoAhead(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
         if (status(g, i) <= 0) return 0;
-        for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            if (analysis::lineToward(g, i, f.f) != 2) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point gap = i + side, x = i + 2 * side;
-                if (g.board[gap] != EMPTY || status(g, gap) != enclosedCode(m) || !isFree(g, x) || status(g, x) != enclosedCode(m)) continue;
-                if (g.board[gap + f.f] != EMPTY || g.board[x + f.f] != EMPTY || g.board[x - f.f] != m) continue;
-                if (standsSafely(g, m, o, x)) return x;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 2, [&](const EdgeFrame& f, int side) -> Point {
+            const Point gap = i + side, x = i + 2 * side;
+            if (g.board[gap] != EMPTY || status(g, gap) != enclosedCode(m) || !isFree(g, x) || status(g, x) != enclosedCode(m)) return 0;
+            if (g.board[gap + f.f] != EMPTY || g.board[x + f.f] != EMPTY || g.board[x - f.f] != m) return 0;
+            return standsSafely(g, m, o, x) ? x : 0;
+        });
     });
 }
 
@@ -203,18 +194,13 @@ Point haneOrDescend(GameState& g, int o, int m) {
 Point descendFromThirdLine(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) <= 0) return 0;
-        for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            if (analysis::lineToward(g, i, f.f) != 3) continue;
-            for (int side : {f.r, -f.r}) {
-                if (g.board[i - f.f] != m || !liveStone(g, o, i + side) || g.edgeLine[i + side] < 3) continue;
-                if (status(g, i + f.f - side) != enclosedCode(m)) continue;
-                const Point x = i + f.f, beside = x + side;
-                const bool open = g.board[x + f.f] == EMPTY && (g.board[beside] == EMPTY ? g.board[beside + f.f] == EMPTY : g.board[beside] == o);
-                if (open && isFree(g, x) && standsSafely(g, m, o, x))
-                    return x;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 3, [&](const EdgeFrame& f, int side) -> Point {
+            if (g.board[i - f.f] != m || !liveStone(g, o, i + side) || g.edgeLine[i + side] < 3) return 0;
+            if (status(g, i + f.f - side) != enclosedCode(m)) return 0;
+            const Point x = i + f.f, beside = x + side;
+            const bool open = g.board[x + f.f] == EMPTY && (g.board[beside] == EMPTY ? g.board[beside + f.f] == EMPTY : g.board[beside] == o);
+            return open && isFree(g, x) && standsSafely(g, m, o, x) ? x : 0;
+        });
     });
 }
 
@@ -252,17 +238,13 @@ Point slideIntoTheGap(GameState& g, int o, int m) {
 Point blockTheSlideDiagonally(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) <= 0) return 0;
-        for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            if (analysis::lineToward(g, i, f.f) != 3 || g.board[i - f.f] != m) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point x = i + f.f + side, slider = x + side;
-                if (!leansTo(g, m, i + f.f - side) || !liveStone(g, o, slider)) continue;
-                if (g.board[i + side] != EMPTY || g.board[i + 2 * side] != EMPTY || g.board[x + f.f] != EMPTY) continue;
-                if (g.board[i + 3 * side] != o && g.board[i + 4 * side] != o) continue;  // where the slide came from
-                if (isFree(g, x) && standsSafely(g, m, o, x)) return x;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 3, [&](const EdgeFrame& f, int side) -> Point {
+            const Point x = i + f.f + side, slider = x + side;
+            if (g.board[i - f.f] != m || !leansTo(g, m, i + f.f - side) || !liveStone(g, o, slider)) return 0;
+            if (g.board[i + side] != EMPTY || g.board[i + 2 * side] != EMPTY || g.board[x + f.f] != EMPTY) return 0;
+            if (g.board[i + 3 * side] != o && g.board[i + 4 * side] != o) return 0;  // where the slide came from
+            return isFree(g, x) && standsSafely(g, m, o, x) ? x : 0;
+        });
     });
 }
 

@@ -183,15 +183,11 @@ Point soleDiagonalOfStrings(GameState& g) {
 Point firstLineHane(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) <= 0) return 0;
-        for (const analysis::EdgeFrame& f : analysis::kEdgeFrames) {
-            if (analysis::lineToward(g, i, f.f) != 2 || g.board[i + f.f] != EMPTY) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point D = i + f.f + side;
-                if (!liveStone(g, o, i + side) || !isFree(g, D) || !settled(g, D)) continue;
-                if (tryPlay(g, m, D) > 1 && !tactics::tryMove(g, m, o, g.moveCount, D)) return D;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 2, [&](const analysis::EdgeFrame& f, int side) -> Point {
+            const Point D = i + f.f + side;
+            if (g.board[i + f.f] != EMPTY || !liveStone(g, o, i + side) || !isFree(g, D) || !settled(g, D)) return 0;
+            return standsSafely(g, m, o, D) ? D : 0;
+        });
     });
 }
 
@@ -200,14 +196,10 @@ Point firstLineHane(GameState& g, int o, int m) {
 Point closeFirstLineGap(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) <= 0) return 0;
-        for (const analysis::EdgeFrame& f : analysis::kEdgeFrames) {
-            if (analysis::lineToward(g, i, f.f) != 1) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point x = i + side;
-                if (isFree(g, x) && liveStone(g, o, x + side) && settled(g, x - f.f) && tryPlay(g, m, x) > 1) return x;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 1, [&](const analysis::EdgeFrame& f, int side) -> Point {
+            const Point x = i + side;
+            return isFree(g, x) && liveStone(g, o, x + side) && settled(g, x - f.f) && tryPlay(g, m, x) > 1 ? x : 0;
+        });
     });
 }
 

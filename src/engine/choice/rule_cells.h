@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/analysis/analysis.h"
+#include "engine/analysis/frames.h"
 #include "engine/tactics/reading.h"
 #include "rules/count_walk.h"
 #include "rules/game_state.h"
@@ -53,6 +54,19 @@ Point walkStones(const GameState& g, const Visit& visit) {
 template <typename Visit>
 Point walkColour(const GameState& g, int c, const Visit& visit) {
     return walkStones(g, [&](Point x) { return g.board[x] == c ? visit(x) : Point{0}; });
+}
+
+// Calls visit(f, side) for each edge frame f whose edge lies `line` lines from i and for
+// each of the two steps along that edge (f.r first), in frame order, until it returns a
+// point > 0; that point, or 0.
+template <typename Visit>
+Point alongEdges(const GameState& g, Point i, int line, const Visit& visit) {
+    for (const analysis::EdgeFrame& f : analysis::kEdgeFrames) {
+        if (analysis::lineToward(g, i, f.f) != line) continue;
+        for (int side : {f.r, -f.r})
+            if (Point x = visit(f, side)) return x;
+    }
+    return 0;
 }
 
 // The two liberties of the two-liberty string at i, the first one found first.

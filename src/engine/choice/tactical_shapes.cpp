@@ -135,17 +135,12 @@ Point blockSecondLineString(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
         if (libs(g, i) != 2 || status(g, i) <= 0 || g.stringSize[g.stringId[i]] < 2) return 0;
         const auto [L1, L2] = twoLiberties(g, i);
-        for (const EdgeFrame& f : kEdgeFrames) {
-            if (lineToward(g, i, f.f) != 2) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point x = i + side;
-                const Point y = x == L1 ? L2 : L1;
-                if ((x != L1 && x != L2) || !isFree(g, x) || g.board[i - side] != o) continue;
-                if (lineToward(g, y, f.f) == 1 && g.board[y] == EMPTY && settled(g, y) && libertiesAfterPlay(g, m, x) > 1)
-                    return x;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 2, [&](const EdgeFrame& f, int side) -> Point {
+            const Point x = i + side;
+            const Point y = x == L1 ? L2 : L1;
+            if ((x != L1 && x != L2) || !isFree(g, x) || g.board[i - side] != o) return 0;
+            return lineToward(g, y, f.f) == 1 && g.board[y] == EMPTY && settled(g, y) && libertiesAfterPlay(g, m, x) > 1 ? x : 0;
+        });
     });
 }
 
@@ -195,19 +190,16 @@ Point connectPeepedGap(GameState& g, int o, int m) {
 Point blockCrawlUnderWall(GameState& g, int o, int m, int line, bool lone = false) {
     return walkColour(g, o, [&](Point i) -> Point {
         if (status(g, i) <= 0 || i != g.moveList[g.moveCount]) return 0;
-        for (const EdgeFrame& f : kEdgeFrames) {
-            if (lineToward(g, i, f.f) != line || g.edgeLine[i] != line) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point x = i + side;
-                auto wall = [&](Point w) { return liveStone(g, m, w) && libs(g, w) > 1; };
-                const bool shape = lone ? g.board[i - side] != o && libs(g, i) == 3 : g.board[i - side] == o;
-                if (!shape || !wall(i - f.f) || !wall(x - f.f) || !isFree(g, x) || g.board[x + side] != EMPTY) continue;
-                bool openBelow = true;
-                for (Point y = x + f.f; g.board[y] != BORDER; y += f.f) openBelow = openBelow && g.board[y] == EMPTY;
-                if (openBelow && standsSafely(g, m, o, x)) return x;
-            }
-        }
-        return 0;
+        if (g.edgeLine[i] != line) return 0;
+        auto wall = [&](Point w) { return liveStone(g, m, w) && libs(g, w) > 1; };
+        return alongEdges(g, i, line, [&](const EdgeFrame& f, int side) -> Point {
+            const Point x = i + side;
+            const bool shape = lone ? g.board[i - side] != o && libs(g, i) == 3 : g.board[i - side] == o;
+            if (!shape || !wall(i - f.f) || !wall(x - f.f) || !isFree(g, x) || g.board[x + side] != EMPTY) return 0;
+            bool openBelow = true;
+            for (Point y = x + f.f; g.board[y] != BORDER; y += f.f) openBelow = openBelow && g.board[y] == EMPTY;
+            return openBelow && standsSafely(g, m, o, x) ? x : 0;
+        });
     });
 }
 
@@ -332,15 +324,11 @@ Point blockSlideUnderThirdLine(GameState& g, int o, int m) {
     if (last <= 0 || g.board[last] != o) return 0;
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) <= 0 || stoneBeside(g, o, i)) return 0;
-        for (const EdgeFrame& f : kEdgeFrames) {
-            if (lineToward(g, i, f.f) != 3) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point D = i + f.f + side;
-                if (D + side != last || !isFree(g, D) || g.board[i + side] != EMPTY) continue;
-                if (leansTo(g, m, i + f.f) && standsSafely(g, m, o, D)) return D;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 3, [&](const EdgeFrame& f, int side) -> Point {
+            const Point D = i + f.f + side;
+            if (D + side != last || !isFree(g, D) || g.board[i + side] != EMPTY) return 0;
+            return leansTo(g, m, i + f.f) && standsSafely(g, m, o, D) ? D : 0;
+        });
     });
 }
 
