@@ -40,18 +40,15 @@ Point haneIntoSettledArea(GameState& g, int o, int m) {
 Point firstLineBoundary(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) < 1 || unsettledGroup(g, i) || libs(g, i) < 2) return 0;
-        for (const analysis::EdgeFrame& f : analysis::kEdgeFrames) {
-            const Point x = i + f.f;  // the descent
-            if (analysis::lineToward(g, i, f.f) != 2 || !isFree(g, x) || settled(g, x)) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point h = x + side;  // the hane under the other's stone
-                if (!liveStone(g, o, i + side) || libs(g, i + side) < 2 || g.board[h] != EMPTY || status(g, h) == enclosedCode(m)) continue;
-                if (status(g, x - side) != enclosedCode(m)) continue;
-                if (isFree(g, h) && standsSafely(g, m, o, h)) return h;
-                if (standsSafely(g, m, o, x)) return x;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 2, [&](const analysis::EdgeFrame& f, int side) -> Point {
+            const Point x = i + f.f;     // the descent
+            const Point h = x + side;    // the hane under the other's stone
+            if (!isFree(g, x) || settled(g, x)) return 0;
+            if (!liveStone(g, o, i + side) || libs(g, i + side) < 2 || g.board[h] != EMPTY || status(g, h) == enclosedCode(m)) return 0;
+            if (status(g, x - side) != enclosedCode(m)) return 0;
+            if (isFree(g, h) && standsSafely(g, m, o, h)) return h;
+            return standsSafely(g, m, o, x) ? x : 0;
+        });
     });
 }
 

@@ -182,15 +182,12 @@ Point shortenBoundaryString(GameState& g, int o, int m) {
 Point blockCrawlOverTerritory(GameState& g, int o, int m) {
     return walkColour(g, o, [&](Point i) -> Point {
         if (libs(g, i) != 3 || status(g, i) <= 0) return 0;
-        for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            if (lineToward(g, i, f.f) != 2 || g.board[i + f.f] != EMPTY || !settled(g, i + f.f)) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point x = i + side;
-                if (g.board[i - side] != o || !isFree(g, x) || g.board[x + f.f] != EMPTY) continue;
-                if (standsSafely(g, m, o, x)) return x;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 2, [&](const EdgeFrame& f, int side) -> Point {
+            const Point x = i + side;
+            if (g.board[i + f.f] != EMPTY || !settled(g, i + f.f)) return 0;
+            if (g.board[i - side] != o || !isFree(g, x) || g.board[x + f.f] != EMPTY) return 0;
+            return standsSafely(g, m, o, x) ? x : 0;
+        });
     });
 }
 
@@ -199,15 +196,12 @@ Point blockCrawlOverTerritory(GameState& g, int o, int m) {
 Point secondLineBoundaryPoint(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) <= 1) return 0;
-        for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            if (lineToward(g, i, f.f) != 2 || !settled(g, i + f.f) || status(g, i + f.f) < 4000) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point x = i + side;
-                if (!isFree(g, x) || status(g, x) >= 4000 || !liveStone(g, o, x + side)) continue;
-                if (!tactics::tryMove(g, m, o, g.moveCount, x)) return x;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 2, [&](const EdgeFrame& f, int side) -> Point {
+            const Point x = i + side;
+            if (!settled(g, i + f.f) || status(g, i + f.f) < 4000) return 0;
+            if (!isFree(g, x) || status(g, x) >= 4000 || !liveStone(g, o, x + side)) return 0;
+            return tactics::tryMove(g, m, o, g.moveCount, x) ? 0 : x;
+        });
     });
 }
 
@@ -241,19 +235,13 @@ Point secondLineRace(GameState& g, int o, int m) {
     return walkStones(g, [&](Point i) -> Point {
         if (libs(g, i) != 3 || status(g, i) <= 0) return 0;
         const int c = g.board[i];
-        for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            const Point under = i + f.f;
-            if (lineToward(g, i, f.f) != 2 || g.board[under] != EMPTY) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point x = i + side;
-                if (!isFree(g, x) || (!settled(g, under) && !settled(g, x))) continue;
-                if (!lastLibertyRoom(g, c ^ 4, i, x, under)) continue;
-                if (c == m && libertiesAfterPlay(g, m, x) > 3 && (g.edgeLine[x] > 1 || joinsAnother(g, i, x)))
-                    return x;
-                if (c == o && standsSafely(g, m, o, x)) return x;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 2, [&](const EdgeFrame& f, int side) -> Point {
+            const Point under = i + f.f, x = i + side;
+            if (g.board[under] != EMPTY || !isFree(g, x) || (!settled(g, under) && !settled(g, x))) return 0;
+            if (!lastLibertyRoom(g, c ^ 4, i, x, under)) return 0;
+            if (c == m && libertiesAfterPlay(g, m, x) > 3 && (g.edgeLine[x] > 1 || joinsAnother(g, i, x))) return x;
+            return c == o && standsSafely(g, m, o, x) ? x : 0;
+        });
     });
 }
 

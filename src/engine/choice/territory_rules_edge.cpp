@@ -89,17 +89,13 @@ Point connectTheHane(GameState& g, int o, int m) {
 Point extendTheHane(GameState& g, int o, int m) {
     return walkColour(g, m, [&](Point i) -> Point {
         if (libs(g, i) != 3 || status(g, i) <= 0) return 0;
-        for (const EdgeFrame& f : analysis::kEdgeFrames) {
-            const Point above = i - f.f;
-            if (lineToward(g, i, f.f) != 2 || g.board[above] != o || libs(g, above) < 2 || g.board[i + f.f] != EMPTY) continue;
-            for (int side : {f.r, -f.r}) {
-                const Point x = i - side;
-                if (g.board[above + side] != m || g.board[i + side] != EMPTY) continue;  // a lone hane from there
-                if (!isFree(g, x) || g.board[x + f.f] != EMPTY || leansTo(g, m, x)) continue;
-                if (standsSafely(g, m, o, x)) return x;
-            }
-        }
-        return 0;
+        return alongEdges(g, i, 2, [&](const EdgeFrame& f, int side) -> Point {
+            const Point above = i - f.f, x = i - side;
+            if (g.board[above] != o || libs(g, above) < 2 || g.board[i + f.f] != EMPTY) return 0;
+            if (g.board[above + side] != m || g.board[i + side] != EMPTY) return 0;  // a lone hane from there
+            if (!isFree(g, x) || g.board[x + f.f] != EMPTY || leansTo(g, m, x)) return 0;
+            return standsSafely(g, m, o, x) ? x : 0;
+        });
     });
 }
 
