@@ -6,6 +6,7 @@
 #include "engine/choice/tactical_shapes_captures.h"
 #include "engine/choice/tactical_shapes_knights.h"
 #include "engine/tactics/reading.h"
+#include "engine/tactics/shape_cells.h"
 #include "rules/strings.h"
 
 namespace choice {
@@ -188,18 +189,17 @@ Point connectPeepedGap(GameState& g, int o, int m) {
 // since, and so is a stone nearer another edge (a corner point). With `lone` the stone i
 // is a single three-liberty stone just come in under the wall, with nothing behind it.
 Point blockCrawlUnderWall(GameState& g, int o, int m, int line, bool lone = false) {
-    return walkColour(g, o, [&](Point i) -> Point {
-        if (status(g, i) <= 0 || i != g.moveList[g.moveCount]) return 0;
-        if (g.edgeLine[i] != line) return 0;
-        auto wall = [&](Point w) { return liveStone(g, m, w) && libs(g, w) > 1; };
-        return alongEdges(g, i, line, [&](const EdgeFrame& f, int side) -> Point {
-            const Point x = i + side;
-            const bool shape = lone ? g.board[i - side] != o && libs(g, i) == 3 : g.board[i - side] == o;
-            if (!shape || !wall(i - f.f) || !wall(x - f.f) || !isFree(g, x) || g.board[x + side] != EMPTY) return 0;
-            bool openBelow = true;
-            for (Point y = x + f.f; g.board[y] != BORDER; y += f.f) openBelow = openBelow && g.board[y] == EMPTY;
-            return openBelow && standsSafely(g, m, o, x) ? x : 0;
-        });
+    if (g.moveCount < 1) return 0;
+    const Point i = g.moveList[g.moveCount];  // only the stone just played crawls
+    if (i <= 0 || g.board[i] != o || status(g, i) <= 0 || g.edgeLine[i] != line) return 0;
+    auto wall = [&](Point w) { return liveStone(g, m, w) && libs(g, w) > 1; };
+    return alongEdges(g, i, line, [&](const EdgeFrame& f, int side) -> Point {
+        const Point x = i + side;
+        const bool shape = lone ? g.board[i - side] != o && libs(g, i) == 3 : g.board[i - side] == o;
+        if (!shape || !wall(i - f.f) || !wall(x - f.f) || !isFree(g, x) || g.board[x + side] != EMPTY) return 0;
+        bool openBelow = true;
+        for (Point y = x + f.f; g.board[y] != BORDER; y += f.f) openBelow = openBelow && g.board[y] == EMPTY;
+        return openBelow && standsSafely(g, m, o, x) ? x : 0;
     });
 }
 
@@ -307,13 +307,6 @@ Point cutDiagonalPair(GameState& g, int o, int m) {
     });
 }
 
-// True when a stone of c stands next to i.
-bool stoneBeside(const GameState& g, int c, Point i) {
-    for (int d : kNeighbourSteps)
-        if (g.board[i + d] == c) return true;
-    return false;
-}
-
 // Rule 35: the other's stone just played slides along the second line towards the point
 // under the mover's living third-line stone i, where the mover's area lies: block it on
 // the diagonal D between them, when D stands safely. A stone i in contact with the other
@@ -323,7 +316,7 @@ Point blockSlideUnderThirdLine(GameState& g, int o, int m) {
     const Point last = g.moveList[g.moveCount];
     if (last <= 0 || g.board[last] != o) return 0;
     return walkColour(g, m, [&](Point i) -> Point {
-        if (status(g, i) <= 0 || stoneBeside(g, o, i)) return 0;
+        if (status(g, i) <= 0 || !tactics::shape::noNeighbourOfColour(g, o, i)) return 0;
         return alongEdges(g, i, 3, [&](const EdgeFrame& f, int side) -> Point {
             const Point D = i + f.f + side;
             if (D + side != last || !isFree(g, D) || g.board[i + side] != EMPTY) return 0;
