@@ -105,6 +105,7 @@ struct Case {
     int r, c;   // the point looked at
     int score;  // its score after the generator ran (0: not proposed)
     std::vector<Status> statuses = {};  // analysis values written before the generator runs
+    int lastR = 0, lastC = 0;           // the stone played last (0: the fixture's own order)
 };
 
 using Generator = void (*)(GameState&, int, int);
@@ -112,7 +113,8 @@ using Generator = void (*)(GameState&, int, int);
 // Runs the generator on the case's picture under symmetry t; the score of its point.
 inline int scoreUnder(const Case& k, int t, Generator generate, std::string* list) {
     auto g = fixture::newGame();
-    choicetest::prepare(*g, mapPicture(t, k.picture).c_str(), k.mover);
+    const Point last = k.lastR > 0 ? mapPoint(t, fixture::at(k.lastR, k.lastC)) : 0;
+    choicetest::prepare(*g, mapPicture(t, k.picture).c_str(), k.mover, last);
     for (const Status& s : k.statuses) apply(*g, s, mapPoint(t, fixture::at(s.r, s.c)), t);
     generate(*g, k.mover ^ 4, k.mover);
     *list = listed(*g);

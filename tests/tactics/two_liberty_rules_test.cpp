@@ -663,6 +663,71 @@ const Case kTwoLibertyPairs[] = {
         . . . O . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 6, 4, 12},
+    // Black's stone beside white's cutting stone, diagonal to its three-liberty friend:
+    // white's cut at (6,5) would leave black's extension at (5,4) in atari, so black
+    // connects there (5).
+    {"connect where the cut catches the stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O . . . .
+        . . O . X O . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 5, 7},
+    {"connect where the cut catches: the extension would get away", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X O . . .
+        . . . . . X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 6, 5, 2},
+    // White has just haned at (9,4) under black's second-line stone from (8,5): black
+    // blocks on the first line (5). An old hane is left alone.
+    {"block a first-line hane", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . X O . . . .
+        . . . O . . . . .)", BLACK, 9, 3, 6, {}, 9, 4},
+    {"block a first-line hane: the hane was not the last move", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . X O . . . .
+        . . . O . . . . .)", BLACK, 9, 3, 1, {}, 8, 5},
+    {"block a first-line hane from a white wall", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X O . . . .
+        . . X X O . . . .
+        . . . X O . . . .
+        . . . O . . . . .)", BLACK, 9, 3, 6, {}, 9, 4},
+    {"block a first-line hane: white stands behind the block", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X O . . . .
+        . . X X O . . . .
+        . . O X O . . . .
+        . . . O . . . . .)", BLACK, 9, 3, 0, {}, 9, 4},
 };
 
 }  // namespace

@@ -65,6 +65,37 @@ bool noOtherAtari(const GameState& g, int s, int t, Point x, Point y) {
     return clear;
 }
 
+// The liberty of string s other than x, or 0 when s has no second empty liberty.
+Point otherLiberty(const GameState& g, int s, Point x) {
+    const Point other = g.twoLibertyFirst[s] == x ? g.twoLibertySecond[s] : g.twoLibertyFirst[s];
+    return other > 0 && other != x && g.board[other] == EMPTY ? other : 0;
+}
+
+// Rule 4 (the mover's string, diagonal to its own three-liberty stone across an OPP
+// stone): the opponent's cut at the other shared point x would put p in atari with its
+// extension caught and no stone to take, so the mover connects at x.
+void connectAgainstCut(const View& v) {
+    GameState& g = v.g;
+    if (!v.mine || !v.free(1, 0) || !v.oppAt(0, 1) || !v.ownAt(1, 1) || v.libs(1, 1) != 3) return;
+    if (v.id(1, 1) == v.id(0, 0) || v.after(v.opp, 1, 0) <= 1) return;
+    const int s = v.id(0, 0);
+    const Point x = v.at(1, 0), other = otherLiberty(g, s, x);
+    if (other == 0 || captureEscape(g, v.opp, s) != 0) return;
+    if (tryAfterReply(g, v.own, v.opp, x, other)) propose(g, x, 5);
+}
+
+// Rule 15 (frame: first step toward the edge; the opponent's lone first-line stone has
+// just haned under the mover's second-line stone from its own second-line stone on the
+// diagonal): the mover blocks on the first line from the other side, an atari that the
+// opponent answers by connecting under its stone. (An old hane is left: once the
+// moment has passed, GNU Go mostly finds bigger points.)
+void blockFirstLineHane(const View& v) {
+    if (v.mine || v.size() != 1 || v.lineForward() != 1 || v.p != v.g.moveList[v.g.moveCount]) return;
+    if (!v.oppAt(-1, 0) || v.libs(-1, 0) < 2 || !v.ownAt(-1, 1) || !v.empty(0, 1)) return;
+    if (!v.free(0, -1) || v.ownAt(0, -2) || v.ownAt(-1, -1) || v.after(v.opp, 0, -1) < 2) return;
+    proposeFree(v.g, v.at(0, -1), 5);
+}
+
 // Rule 6 (mover's string): a dead OPP stone in atari beside p, whose capture gives p a
 // liberty and joins the capturing stone to an own short living string below it; the
 // mover takes the stone. (The opponent connects out there rather than pressing p, so
@@ -310,8 +341,8 @@ void cutFromFriend(const View& v) {
     if (v.id(2, 0) == v.id(0, 0)) return;
     const int s = v.id(0, 0);
     const Point gap = v.at(1, 0);
-    const Point other = g.twoLibertyFirst[s] == gap ? g.twoLibertySecond[s] : g.twoLibertyFirst[s];
-    if (other <= 0 || other == gap || g.board[other] != EMPTY) return;
+    const Point other = otherLiberty(g, s, gap);
+    if (other == 0) return;
     if (v.after(v.opp, 1, 0) < 2 || captureEscape(g, v.opp, s) != 0) return;
     if (tryAfterReply(g, v.own, v.opp, gap, other)) propose(g, gap, v.size() + 5);
 }
@@ -321,19 +352,30 @@ void cutFromFriend(const View& v) {
 //   a value the analysis never writes (group codes are 10 and up, race and weak-group
 //   stones 2 and 5-8, the readers' dead marks negative), so they could never fire;
 // - rule 10: its point carries the mover's suicide mark, which propose() refuses;
-// - rules 3, 9, 15, 20, 21, 23, 24, 29, 34 and 35: in positions where their cells hold,
-//   GNU Go level 10 answered elsewhere almost every time;
-// - rules 4 and 5: no one shape follows from their cells (rule 5 asks for a lone stone
-//   with an own stone beside it; rule 4 names only its guards).
+// - rules 3, 21, 23, 24, 34 and 35: in positions where their cells hold, GNU Go
+//   level 10 answered elsewhere almost every time;
+// - rule 29, read as the first-line slide to the 1-2 point under an OPP stone on the
+//   2-2 point: GNU Go played it in about a third of the positions where it fired;
+// - rule 20, read as the atari from the side where the attacker keeps its liberties
+//   when the string would otherwise get away: it fired mostly on small strings late in
+//   the game, and GNU Go played its point in about a third of the positions;
+// - rule 9, read as the net that catches the string however it extends: the cells
+//   never held in replayed games;
+// - rule 5: no one shape follows from its cells (it asks for a lone stone with an own
+//   stone beside it).
+// Rule 4 names a family of shapes by their guards only; the connection against a
+// catching cut is the one built.
 void twoLibertyStone(GameState& g, Point p) {
     const bool mover = g.board[p] == g.choice.moverColour;
     if (g.pointStatus[p] > 1) everyFrame(g, p, kTurns, extendBetweenGroups);
     everyFrame(g, p, kTurns, firstLineHane);
+    everyFrame(g, p, kTurnsAndMirrors, connectAgainstCut);
     everyFrame(g, p, kTurnsAndMirrors, captureBesideShortFriend);
     everyFrame(g, p, kTurnsAndMirrors, takeStringSharingLiberty);
     everyFrame(g, p, kTurnsAndMirrors, atariUnderThirdLineStone);
     everyFrame(g, p, kTurnsAndMirrors, extendOverDeadStone);
     firstFrame(g, p, kTurns, plainLiberty);
+    everyFrame(g, p, kTurnsAndMirrors, blockFirstLineHane);
     if (mover) everyFrame(g, p, kTurns, openLiberty);
     if (mover) everyFrame(g, p, kTurnsAndMirrors, extendTowardKnightFriend);
     everyFrame(g, p, kTurnsAndMirrors, squeezeShortStone);
