@@ -29,6 +29,19 @@ const char* const kSharedLiberty = R"(
         . . . . . . . . .
         . . . . . . . . .)";
 
+// White's second-line stone (8,5) between black stones, a white stone near the point
+// above it and one in the far corner; which of them was played last decides.
+const char* const kOpenSideAtari = R"(
+        . . . . . . . . .
+        . O . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . X . . . . .
+        . . X X O X . . .
+        . . . O . . . . .)";
+
 // Consecutive entries: the position where the rule fires, then its near-miss.
 const Case kTwoLibertyPairs[] = {
     // Black's two-liberty stone extends between white stones of two groups (3) and
@@ -728,6 +741,33 @@ const Case kTwoLibertyPairs[] = {
         . . X X O . . . .
         . . O X O . . . .
         . . . O . . . . .)", BLACK, 9, 3, 0, {}, 9, 4},
+    // White's second-line stone (8,5) between black stones: black cannot play under it
+    // at (9,5), so black ataris from above (2 x group size, 4), and white's descent is
+    // caught; white's own step out there scores too. Nothing from the atari when the
+    // white stone is lost anyway (its extension upward is short), or when the last move
+    // was far away.
+    {"atari from the open side", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . X X O X . . .
+        . . . O . . . . .)", BLACK, 7, 5, 19, {}, 8, 5},
+    {"atari from the open side: the white stone is lost anyway", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . X . . . . .
+        . . X X O X . . .
+        . . . O . . . . .)", BLACK, 7, 5, 1, {}, 8, 5},
+    {"atari from the open side after a white move nearby", kOpenSideAtari, BLACK, 7, 5, 19, {}, 6, 7},
+    {"atari from the open side: the last move was in the far corner", kOpenSideAtari, BLACK, 7, 5, 15, {}, 2, 2},
 };
 
 }  // namespace

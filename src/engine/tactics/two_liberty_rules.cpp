@@ -3,6 +3,7 @@
 // stone and the other shapes around a short stone. The pass over whole two-liberty
 // strings (dead ones captured or rescued) is in two_liberty_strings.cpp.
 
+#include <cstdlib>
 #include <utility>
 
 #include "engine/tactics/candidates.h"
@@ -94,6 +95,28 @@ void blockFirstLineHane(const View& v) {
     if (!v.oppAt(-1, 0) || v.libs(-1, 0) < 2 || !v.ownAt(-1, 1) || !v.empty(0, 1)) return;
     if (!v.free(0, -1) || v.ownAt(0, -2) || v.ownAt(-1, -1) || v.after(v.opp, 0, -1) < 2) return;
     proposeFree(v.g, v.at(0, -1), 5);
+}
+
+// True when the last move lies within two lines of x both ways (the fight is there).
+bool lastMoveNear(const GameState& g, Point x) {
+    const Point m = g.moveList[g.moveCount];
+    return m > 0 && std::abs(m / 21 - x / 21) <= 2 && std::abs(m % 21 - x % 21) <= 2;
+}
+
+// Rule 20 (the opponent's string, near the last move): at the liberty x the mover would
+// stand in atari (or may not play) and p gains little by extending; the mover ataris
+// from the other liberty y, where it keeps more than three liberties, when p's extension
+// at x is then caught and p would get away by extending at y itself. (Away from the
+// last move such strings were mostly small and settled, and GNU Go played elsewhere.)
+void atariFromOpenSide(const View& v) {
+    GameState& g = v.g;
+    if (v.mine || !v.empty(1, 0) || v.after(v.own, 1, 0) >= 4) return;
+    if (v.id(1, 0) != 1497 && !(v.free(1, 0) && v.after(v.opp, 1, 0) == 1)) return;
+    const int s = v.id(0, 0);
+    const Point x = v.at(1, 0), y = otherLiberty(g, s, x);
+    if (y == 0 || g.stringId[y] != 0 || !lastMoveNear(g, y) || libertiesAfterPlay(g, v.opp, y) <= 3) return;
+    if (captureEscape(g, v.opp, s) != 0 || !safeExtension(g, v.own, v.opp, y)) return;
+    if (tryAfterReply(g, v.own, v.opp, y, x)) propose(g, y, 2 * v.group());
 }
 
 // Rule 6 (mover's string): a dead OPP stone in atari beside p, whose capture gives p a
@@ -356,9 +379,6 @@ void cutFromFriend(const View& v) {
 //   level 10 answered elsewhere almost every time;
 // - rule 29, read as the first-line slide to the 1-2 point under an OPP stone on the
 //   2-2 point: GNU Go played it in about a third of the positions where it fired;
-// - rule 20, read as the atari from the side where the attacker keeps its liberties
-//   when the string would otherwise get away: it fired mostly on small strings late in
-//   the game, and GNU Go played its point in about a third of the positions;
 // - rule 9, read as the net that catches the string however it extends: the cells
 //   never held in replayed games;
 // - rule 5: no one shape follows from its cells (it asks for a lone stone with an own
@@ -379,6 +399,7 @@ void twoLibertyStone(GameState& g, Point p) {
     if (mover) everyFrame(g, p, kTurns, openLiberty);
     if (mover) everyFrame(g, p, kTurnsAndMirrors, extendTowardKnightFriend);
     everyFrame(g, p, kTurnsAndMirrors, squeezeShortStone);
+    everyFrame(g, p, kTurns, atariFromOpenSide);
     everyFrame(g, p, kTurnsAndMirrors, secondLineUndercut);
     everyFrame(g, p, kTurnsAndMirrors, blockDeadStone);
     everyFrame(g, p, kTurnsAndMirrors, linkAlongEdge);
