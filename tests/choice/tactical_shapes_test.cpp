@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/choice/tactical_shapes_knights.h"
 #include "engine/tactics/reading.h"
 #include "support/board_fixture.h"
+#include "symmetry.h"
 
 using namespace rules;
 using fixture::at;
@@ -729,6 +731,156 @@ TEST_P(TacticalShape, RuleGivesItsPointOrStaysSilent) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TacticalShape, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The edge blocks against the other's stone just played, run in all eight orientations:
+// each case's point (or silence) must turn with the board.
+struct TurnedCase {
+    const char* name;
+    const char* picture;
+    int rule;
+    std::pair<int, int> expected;  // row, column; {0, 0}: the rule must stay silent
+    std::pair<int, int> last;      // the stone played last
+    std::vector<std::tuple<int, int, int>> statuses = {};  // row, column, status
+};
+
+// White's lone stone (8,4), just played on the second line, diagonally under black's
+// third-line stone (7,5).
+constexpr const char* kLoneSecondLineStone = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . X . . . .
+    . . . O . . . . .
+    . . . . . . . . .)";
+
+// White's lone stone (7,4), just played on the third line, diagonally under black's
+// fourth-line stone (6,5).
+constexpr const char* kLoneThirdLineStone = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . X . . . .
+    . . . O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+const TurnedCase kTurnedCases[] = {
+    // Black's area lies behind (8,5): block under black's stone before white slides on.
+    {"LoneSecondLineStoneIsBlockedUnderTheStone", kLoneSecondLineStone, 43, {8, 5}, {8, 4}, {{8, 6, 5000}}},
+    // Open ground behind the block: nothing of black's to keep there.
+    {"LoneSecondLineStoneBeforeOpenGroundIsLeft", kLoneSecondLineStone, 43, {0, 0}, {8, 4}},
+    // White's last move was elsewhere: the stone is an old one, and other points came since.
+    {"OldSecondLineStoneIsLeft", kLoneSecondLineStone, 43, {0, 0}, {7, 5}, {{8, 6, 5000}}},
+    // White's second-line stone (8,4) has a partner (8,3): not a lone stone.
+    {"SecondLinePairIsNotALoneStone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . O O . . . . .
+        . . . . . . . . .)", 43, {0, 0}, {8, 4}, {{8, 6, 5000}}},
+    // One line higher: black's fourth-line stone blocks the third-line stone at (7,5).
+    {"LoneThirdLineStoneIsBlockedUnderTheStone", kLoneThirdLineStone, 27, {7, 5}, {7, 4}, {{7, 6, 5000}}},
+    {"LoneThirdLineStoneBeforeOpenGroundIsLeft", kLoneThirdLineStone, 27, {0, 0}, {7, 4}},
+    // Black's fourth-line stone (6,6) stands over the point beyond (7,5), not over it:
+    // a block at (7,5) would stand alone, so the rule is silent.
+    {"ThirdLineStoneWithNoStoneOverTheBlockIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 27, {0, 0}, {7, 4}, {{7, 6, 5000}}},
+    // White's lone first-line stone (9,4), just played, under black's second-line stone
+    // (8,5): block it at (9,5) before it slides on into black's area.
+    {"LoneFirstLineStoneIsBlockedUnderTheStone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . O . . . . .)", 28, {9, 5}, {9, 4}, {{9, 6, 5000}}},
+    // White's stone (9,4) hangs from its second-line stone (8,4): not a lone slide.
+    {"FirstLineStoneUnderItsOwnStoneIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . O . . . . .)", 28, {0, 0}, {9, 4}, {{9, 6, 5000}}},
+    // White crawls along the third line to (7,4) under black's fourth-line stone (6,4);
+    // nothing stands over (7,5), so black extends ahead of the crawl at (6,5).
+    {"WallExtendsAheadOfTheThirdLineCrawl", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 44, {6, 5}, {7, 4}},
+    // Black already stands over (7,5): the block there is the move, not an extension.
+    {"WallOverTheNextPointDoesNotExtend", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 44, {0, 0}, {7, 4}},
+    // The crawl's stone just played is (7,3), at the back, which crawls nowhere: no extension.
+    {"StoneBehindTheCrawlIsNotExtendedPast", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . O O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 44, {0, 0}, {7, 3}},
+};
+
+TEST(TacticalShapeTurned, RuleGivesItsPointInEveryOrientation) {
+    for (const TurnedCase& c : kTurnedCases)
+        for (int k = 0; k < 8; ++k) {
+            auto g = fixture::newGame();
+            const auto map = [k](std::pair<int, int> rc) { return choicetest::mapAt(rc.first, rc.second, k); };
+            fixture::setupBoard(*g, choicetest::transformed(c.picture, k), BLACK, map(c.last));
+            for (Point p = 0; p < kGridCells; ++p)
+                if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
+            for (auto [r, col, v] : c.statuses) g->pointStatus[choicetest::mapAt(r, col, k)] = v;
+            tactics::perStringFacts(*g);
+            const Point p = choice::proposeTacticalShape(*g, WHITE, BLACK);
+            if (c.expected.first != 0) {
+                EXPECT_EQ(p, map(c.expected)) << c.name << ", symmetry " << k;
+                EXPECT_EQ(g->choice.shapeRuleNo, c.rule) << c.name << ", symmetry " << k;
+            } else {
+                EXPECT_TRUE(p == 0 || g->choice.shapeRuleNo != c.rule)
+                    << c.name << ", symmetry " << k << ": rule " << c.rule << " fired at " << p;
+            }
+        }
+}
 
 // Black's wedge y against white's knight's move: it holds when white's cut at x is caught
 // or, with the cut standing, white's three-liberty string at p is.

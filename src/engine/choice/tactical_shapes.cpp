@@ -4,6 +4,7 @@
 #include "engine/choice/rule_cells.h"
 #include "engine/choice/tactical_cells.h"
 #include "engine/choice/tactical_shapes_captures.h"
+#include "engine/choice/tactical_shapes_edges.h"
 #include "engine/choice/tactical_shapes_knights.h"
 #include "engine/tactics/reading.h"
 #include "engine/tactics/shape_cells.h"
@@ -384,12 +385,16 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {21, [](GameState& g, int o, int m) { return blockFirstLineRun(g, o, m); }},
         {23, wedgeKnightsMove},
         {24, defendCuttingPoint},
+        {27, blockLoneThirdLineStone},
+        {28, blockLoneFirstLineStone},
         {30, captureCuttingStone},
         {31, attackThreeLibertyString},
         {32, [](GameState& g, int o, int m) { return cutDiagonalPair(g, o, m); }},
         {35, [](GameState& g, int o, int m) { return blockSlideUnderThirdLine(g, o, m); }},
         {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
         {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
+        {43, blockLoneSecondLineStone},
+        {44, extendAheadOfThirdLineCrawl},
         {46, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 3, true); }},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
     };

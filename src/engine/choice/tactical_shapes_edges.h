@@ -1,0 +1,26 @@
+#pragma once
+// The tactical shape rules against the other's stone just played near the edge under
+// the mover's stones: the block beside a lone stone that slid in under one of them, and
+// the extension ahead of a crawl under the mover's wall. Each finder gets (state, other colour, mover colour) and
+// returns its point or 0.
+
+#include "rules/game_state.h"
+
+namespace choice {
+
+using rules::GameState;
+using rules::Point;
+
+// Rule 27: the block beside the other's lone third-line stone under the mover's fourth line.
+Point blockLoneThirdLineStone(GameState& g, int o, int m);
+
+// Rule 28: the block beside the other's lone first-line stone under the mover's second line.
+Point blockLoneFirstLineStone(GameState& g, int o, int m);
+
+// Rule 43: the block beside the other's lone second-line stone under the mover's third line.
+Point blockLoneSecondLineStone(GameState& g, int o, int m);
+
+// Rule 44: the fourth-line extension ahead of the other's crawl along the third line.
+Point extendAheadOfThirdLineCrawl(GameState& g, int o, int m);
+
+}  // namespace choice
