@@ -741,6 +741,7 @@ struct TurnedCase {
     std::pair<int, int> expected;  // row, column; {0, 0}: the rule must stay silent
     std::pair<int, int> last;      // the stone played last
     std::vector<std::tuple<int, int, int>> statuses = {};  // row, column, status
+    bool late = false;  // the stones were played after 50 opening passes (the endgame)
 };
 
 // White's lone stone (8,4), just played on the second line, diagonally under black's
@@ -859,6 +860,74 @@ const TurnedCase kTurnedCases[] = {
         . . O O X . . . .
         . . . . . . . . .
         . . . . . . . . .)", 44, {0, 0}, {7, 3}},
+    // White's single stone (8,5), just played, attaches under black's third-line stone
+    // (7,5); black's area lies beyond (8,6): block there.
+    {"AttachUnderTheThirdLineIsBlocked", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . . . .
+        . . . . . . . . .)", 36, {8, 6}, {8, 5}, {{8, 7, 5000}}},
+    // Open ground on both sides: nothing of black's to keep.
+    {"AttachOverOpenGroundIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . . . .
+        . . . . . . . . .)", 36, {0, 0}, {8, 5}},
+    // White's (8,5) stands on its first-line stone (9,5): a crawl, not a lone attachment.
+    {"AttachJoinedToAFirstLineStoneIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . . . .
+        . . . . O . . . .)", 36, {0, 0}, {8, 5}, {{8, 7, 5000}}},
+    // Late in the game white's (8,5) hanes from (7,6) under black's third-line stone (7,5)
+    // (backed by (6,5)): black blocks at (8,4) in front of its area.
+    {"SecondLineHaneIsBlockedLate", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . X O . . .
+        . . . . O . . . .
+        . . . . . . . . .)", 51, {8, 4}, {8, 5}, {{8, 4, 5000}}, true},
+    // The same hane in the opening: larger points remain.
+    {"SecondLineHaneInTheOpeningIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . X O . . .
+        . . . . O . . . .
+        . . . . . . . . .)", 51, {0, 0}, {8, 5}, {{8, 4, 5000}}},
+    // Black's area does not reach the block: the hane takes nothing of black's.
+    {"SecondLineHaneBeforeOpenGroundIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . X O . . .
+        . . . . O . . . .
+        . . . . . . . . .)", 51, {0, 0}, {8, 5}, {}, true},
 };
 
 TEST(TacticalShapeTurned, RuleGivesItsPointInEveryOrientation) {
@@ -867,6 +936,7 @@ TEST(TacticalShapeTurned, RuleGivesItsPointInEveryOrientation) {
             auto g = fixture::newGame();
             const auto map = [k](std::pair<int, int> rc) { return choicetest::mapAt(rc.first, rc.second, k); };
             fixture::setupBoard(*g, choicetest::transformed(c.picture, k), BLACK, map(c.last));
+            if (c.late) playLate(*g);
             for (Point p = 0; p < kGridCells; ++p)
                 if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
             for (auto [r, col, v] : c.statuses) g->pointStatus[choicetest::mapAt(r, col, k)] = v;

@@ -391,11 +391,13 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {31, attackThreeLibertyString},
         {32, [](GameState& g, int o, int m) { return cutDiagonalPair(g, o, m); }},
         {35, [](GameState& g, int o, int m) { return blockSlideUnderThirdLine(g, o, m); }},
+        {36, blockAttachUnderThirdLine},
         {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
         {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
         {43, blockLoneSecondLineStone},
         {44, extendAheadOfThirdLineCrawl},
         {46, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 3, true); }},
+        {51, blockSecondLineHane},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
     };
     return firstRuleThatFires(g, g.choice.shapeRuleNo, kRules, o, m);

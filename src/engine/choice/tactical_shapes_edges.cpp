@@ -35,6 +35,9 @@ Point blockLoneStoneUnder(GameState& g, int o, int m, int line) {
     });
 }
 
+// The second-line blocks belong to the whole board's endgame: up to this move larger points remain.
+constexpr int kSecondLineBlockFrom = 9;
+
 }  // namespace
 
 Point blockLoneSecondLineStone(GameState& g, int o, int m) { return blockLoneStoneUnder(g, o, m, 2); }
@@ -56,6 +59,36 @@ Point extendAheadOfThirdLineCrawl(GameState& g, int o, int m) {
         if (g.board[i - side] != o || !liveStone(g, m, T) || libs(g, T) <= 1 || !isFree(g, D)) return 0;
         if (g.board[i + side] != EMPTY || g.board[D + side] != EMPTY) return 0;
         return standsSafely(g, m, o, D) ? D : 0;
+    });
+}
+
+// The other's single stone A, just played on the second line, attaches under the mover's
+// living third-line stone i: block it at D beside it on the second line, diagonal to i, on
+// the side of the mover's area, so that it cannot crawl in. The block must stand safely. A
+// stone joined to others is a crawl, for which the wall rules answer.
+Point blockAttachUnderThirdLine(GameState& g, int o, int m) {
+    const Point A = otherStoneJustPlayed(g, o);
+    if (A == 0 || status(g, A) <= 0 || g.stringSize[g.stringId[A]] != 1) return 0;
+    return alongEdges(g, A, 2, [&](const EdgeFrame& f, int side) -> Point {
+        const Point i = A - f.f, D = A + side;
+        if (!liveStone(g, m, i) || libs(g, i) != 3 || !isFree(g, D) || !leansTo(g, m, D + side)) return 0;
+        return standsSafely(g, m, o, D) ? D : 0;
+    });
+}
+
+// Late in the game the other's stone H, just played on the second line under the mover's
+// living third-line stone, hanes from the other's third-line stone diagonally behind it:
+// block it at B beside it on the second line, in front of the mover's area, before it
+// pushes on. At the root only, as it is a move of the whole board's endgame.
+Point blockSecondLineHane(GameState& g, int o, int m) {
+    if (g.searchDepth != 0 || g.moveCount <= kSecondLineBlockFrom) return 0;
+    const Point H = otherStoneJustPlayed(g, o);
+    if (H == 0 || status(g, H) <= 0) return 0;
+    return alongEdges(g, H, 2, [&](const EdgeFrame& f, int side) -> Point {
+        const Point B = H - side;
+        if (!liveStone(g, m, H - f.f) || !liveStone(g, o, H - f.f + side) || !isFree(g, B)) return 0;
+        if (!leansTo(g, m, B) && !leansTo(g, m, B - side)) return 0;
+        return standsSafely(g, m, o, B) ? B : 0;
     });
 }
 

@@ -17,10 +17,16 @@ Point blockLoneThirdLineStone(GameState& g, int o, int m);
 // Rule 28: the block beside the other's lone first-line stone under the mover's second line.
 Point blockLoneFirstLineStone(GameState& g, int o, int m);
 
+// Rule 36: the block beside the other's stone attached under the mover's third-line stone.
+Point blockAttachUnderThirdLine(GameState& g, int o, int m);
+
 // Rule 43: the block beside the other's lone second-line stone under the mover's third line.
 Point blockLoneSecondLineStone(GameState& g, int o, int m);
 
 // Rule 44: the fourth-line extension ahead of the other's crawl along the third line.
 Point extendAheadOfThirdLineCrawl(GameState& g, int o, int m);
+
+// Rule 51: the block beside the other's second-line hane under the mover's third-line stone.
+Point blockSecondLineHane(GameState& g, int o, int m);
 
 }  // namespace choice
