@@ -770,6 +770,43 @@ constexpr const char* kLoneThirdLineStone = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's pair (5,4)-(6,4) beside black's pair (5,5)-(6,5) in the open.
+constexpr const char* kTwoByTwo = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . O X . . . .
+    . . . O X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's (9,5) hanes on the first line from (8,6) under black's second-line stone
+// (8,5), which is left two liberties.
+constexpr const char* kFirstLineHane = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . O . . .
+    . . . . X O . . .
+    . . . . O . . . .)";
+
+// White's (7,6) attaches beside black's third-line stone (7,5), left three liberties.
+constexpr const char* kThirdLineAttach = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . X O . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const TurnedCase kTurnedCases[] = {
     // Black's area lies behind (8,5): block under black's stone before white slides on.
     {"LoneSecondLineStoneIsBlockedUnderTheStone", kLoneSecondLineStone, 43, {8, 5}, {8, 4}, {{8, 6, 5000}}},
@@ -928,6 +965,66 @@ const TurnedCase kTurnedCases[] = {
         . . . . X O . . .
         . . . . O . . . .
         . . . . . . . . .)", 51, {0, 0}, {8, 5}, {}, true},
+    // White's (5,4), just played, makes a pair with (6,4) beside black's pair: hane at the
+    // head at (4,4).
+    {"HaneAtTheHeadOfTwoStones", kTwoByTwo, 5, {4, 4}, {5, 4}},
+    // Black stands in front of its own pair at (4,5): the point is a block, not this hane.
+    {"HeadBesideABlackStoneIsNoHane", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . O X . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 5, {0, 0}, {5, 4}},
+    // Only one black stone beside white's pair: no two against two.
+    {"PairBesideOneStoneIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 5, {0, 0}, {5, 4}},
+    // White's pair crawls along the third line under black's pair: not a head to hane at.
+    {"PairCrawlingOnTheThirdLineIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X . . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 5, {0, 0}, {7, 4}},
+    // White's (9,5), just played, hanes on the first line from (8,6) under black's
+    // two-liberty second-line stone (8,5): block at (9,4) in black's area. (Black's stone
+    // gets status 1, so that the extension of a healthier short string does not come first.)
+    {"FirstLineHaneIsBlocked", kFirstLineHane, 17, {9, 4}, {9, 5}, {{9, 4, 5000}, {8, 5, 1}}},
+    // The same hane at the edge of open ground: black's block would guard nothing.
+    {"FirstLineHaneBeforeOpenGroundIsLeft", kFirstLineHane, 17, {0, 0}, {9, 5}, {{8, 5, 1}}},
+    // Black's second-line pair (8,4)-(8,5) has four liberties: not a stone under attack.
+    {"FirstLineHaneUnderARoomyStringIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . O . . .
+        . . . X X O . . .
+        . . . . O . . . .)", 17, {0, 0}, {9, 5}, {{9, 4, 5000}}},
+    // After the opening white's single (7,6), just played, attaches beside black's
+    // third-line stone (7,5); black's area lies under it: hane under at (8,6).
+    {"ThirdLineAttachIsHanedUnder", kThirdLineAttach, 50, {8, 6}, {7, 6}, {{8, 6, 5000}}, true},
+    // The same in the opening: larger points remain.
+    {"ThirdLineAttachInTheOpeningIsLeft", kThirdLineAttach, 50, {0, 0}, {7, 6}, {{8, 6, 5000}}},
+    // Open ground under the attaching stone: no base of black's to keep.
+    {"ThirdLineAttachOverOpenGroundIsLeft", kThirdLineAttach, 50, {0, 0}, {7, 6}, {}, true},
 };
 
 TEST(TacticalShapeTurned, RuleGivesItsPointInEveryOrientation) {

@@ -379,6 +379,7 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {14, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 2); }},
         {15, [](GameState& g, int o, int m) { return extendPressedSecondLine(g, o, m); }},
         {16, ataryOntoTheFirstLine},
+        {17, blockFirstLineHane},
         {18, [](GameState& g, int o, int m) { return haneUnderFlankingStone(g, o, m); }},
         {19, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 3); }},
         {20, [](GameState& g, int o, int m) { return captureLargeString(g, o, m); }},
@@ -397,7 +398,9 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {43, blockLoneSecondLineStone},
         {44, extendAheadOfThirdLineCrawl},
         {46, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 3, true); }},
+        {50, haneUnderThirdLineAttach},
         {51, blockSecondLineHane},
+        {5, haneAtTheHeadOfTwo},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
     };
     return firstRuleThatFires(g, g.choice.shapeRuleNo, kRules, o, m);

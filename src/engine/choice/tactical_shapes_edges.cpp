@@ -92,4 +92,60 @@ Point blockSecondLineHane(GameState& g, int o, int m) {
     });
 }
 
+// The other's stone O2, just played, makes a string of two with O1 behind it, and the
+// mover's living stones stand side by side with both: hane at the head H, in front of O2
+// and diagonal to the mover's stone beside it, which keeps the pair from getting out. The
+// head must lie off the first two lines (there it would only be a block at the edge) and,
+// on the third line, point away from the edge: a pair crawling along the third line under
+// the mover's stones is met by the wall rules. The point beside the head in front of the
+// mover's stone must be open (else the mover just blocks) and the hane must stand safely.
+Point haneAtTheHeadOfTwo(GameState& g, int o, int m) {
+    const Point O2 = otherStoneJustPlayed(g, o);
+    if (O2 == 0 || status(g, O2) <= 0 || libs(g, O2) >= 5 || g.stringSize[g.stringId[O2]] != 2) return 0;
+    for (int d : kNeighbourSteps) {
+        const Point O1 = O2 - d, H = O2 + d;
+        if (g.stringId[O1] != g.stringId[O2] || !isFree(g, H) || g.edgeLine[H] < 3) continue;
+        if (g.edgeLine[H] == 3 && g.edgeLine[O2] == 3) continue;
+        for (int a : {across(d), -across(d)}) {
+            const Point X2 = O2 + a, X1 = O1 + a;
+            if (!liveStone(g, m, X2) || !liveStone(g, m, X1) || libs(g, X2) <= 2 || libs(g, X1) <= 2) continue;
+            if (g.board[X2 + d] == EMPTY && standsSafely(g, m, o, H)) return H;
+        }
+    }
+    return 0;
+}
+
+// The hane is a move of the middle game on: up to this move larger points remain.
+constexpr int kThirdLineHaneFrom = 10;
+
+// After the opening the other's single stone A, just played on the third line, attaches
+// beside the mover's living third-line stone i, and the mover's area lies under A: hane
+// under it at D on the second line, diagonal to i, which takes A's base. The hane must
+// stand safely. A stone nearer another edge (by a corner) has no base there to take.
+Point haneUnderThirdLineAttach(GameState& g, int o, int m) {
+    if (g.moveCount <= kThirdLineHaneFrom) return 0;
+    const Point A = otherStoneJustPlayed(g, o);
+    if (A == 0 || status(g, A) <= 0 || g.stringSize[g.stringId[A]] != 1 || g.edgeLine[A] != 3) return 0;
+    return alongEdges(g, A, 3, [&](const EdgeFrame& f, int side) -> Point {
+        const Point i = A - side, D = A + f.f;
+        if (!liveStone(g, m, i) || libs(g, i) != 3 || !isFree(g, D) || !leansTo(g, m, D)) return 0;
+        return standsSafely(g, m, o, D) ? D : 0;
+    });
+}
+
+// The other's stone H, just played on the first line, hanes under the mover's second-line
+// two-liberty stone i from the other's stone beside i: block it at D on the first line,
+// beside H and diagonal to i, in the mover's area, which puts H in atari. The block must
+// stand safely.
+Point blockFirstLineHane(GameState& g, int o, int m) {
+    const Point H = otherStoneJustPlayed(g, o);
+    if (H == 0 || status(g, H) <= 0) return 0;
+    return alongEdges(g, H, 1, [&](const EdgeFrame& f, int side) -> Point {
+        const Point i = H - f.f, D = H - side;
+        if (!liveStone(g, m, i) || libs(g, i) != 2 || g.board[i + side] != o) return 0;
+        if (!isFree(g, D) || !leansTo(g, m, D)) return 0;
+        return standsSafely(g, m, o, D) ? D : 0;
+    });
+}
+
 }  // namespace choice

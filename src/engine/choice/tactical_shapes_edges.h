@@ -11,6 +11,12 @@ namespace choice {
 using rules::GameState;
 using rules::Point;
 
+// Rule 5: the hane at the head of the other's two stones beside the mover's two.
+Point haneAtTheHeadOfTwo(GameState& g, int o, int m);
+
+// Rule 17: the block on the first line against the other's hane under the mover's second-line stone.
+Point blockFirstLineHane(GameState& g, int o, int m);
+
 // Rule 27: the block beside the other's lone third-line stone under the mover's fourth line.
 Point blockLoneThirdLineStone(GameState& g, int o, int m);
 
@@ -25,6 +31,9 @@ Point blockLoneSecondLineStone(GameState& g, int o, int m);
 
 // Rule 44: the fourth-line extension ahead of the other's crawl along the third line.
 Point extendAheadOfThirdLineCrawl(GameState& g, int o, int m);
+
+// Rule 50: the hane under the other's stone attached beside the mover's third-line stone.
+Point haneUnderThirdLineAttach(GameState& g, int o, int m);
 
 // Rule 51: the block beside the other's second-line hane under the mover's third-line stone.
 Point blockSecondLineHane(GameState& g, int o, int m);
