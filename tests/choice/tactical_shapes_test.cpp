@@ -825,8 +825,13 @@ const TurnedCase kTurnedCases[] = {
         . . . . X . . . .
         . . O O . . . . .
         . . . . . . . . .)", 43, {0, 0}, {8, 4}, {{8, 6, 5000}}},
-    // One line higher: black's fourth-line stone blocks the third-line stone at (7,5).
-    {"LoneThirdLineStoneIsBlockedUnderTheStone", kLoneThirdLineStone, 27, {7, 5}, {7, 4}, {{7, 6, 5000}}},
+    // One line higher, with black's area under white's stone and behind the block: black's
+    // fourth-line stone blocks the third-line stone at (7,5).
+    {"LoneThirdLineStoneIsBlockedUnderTheStone", kLoneThirdLineStone, 27, {7, 5}, {7, 4}, {{7, 6, 5000}, {8, 4, 5000}}},
+    // Black's area lies behind (7,5) but the second line under white's stone is open: the
+    // stone extends white's own side there rather than sliding into black's, and the block
+    // is not urgent.
+    {"ThirdLineStoneOverOpenSecondLineIsLeft", kLoneThirdLineStone, 27, {0, 0}, {7, 4}, {{7, 6, 5000}}},
     {"LoneThirdLineStoneBeforeOpenGroundIsLeft", kLoneThirdLineStone, 27, {0, 0}, {7, 4}},
     // Black's fourth-line stone (6,6) stands over the point beyond (7,5), not over it:
     // a block at (7,5) would stand alone, so the rule is silent.
@@ -839,7 +844,7 @@ const TurnedCase kTurnedCases[] = {
         . . . . . X . . .
         . . . O . . . . .
         . . . . . . . . .
-        . . . . . . . . .)", 27, {0, 0}, {7, 4}, {{7, 6, 5000}}},
+        . . . . . . . . .)", 27, {0, 0}, {7, 4}, {{7, 6, 5000}, {8, 4, 5000}}},
     // White's lone first-line stone (9,4), just played, under black's second-line stone
     // (8,5): block it at (9,5) before it slides on into black's area.
     {"LoneFirstLineStoneIsBlockedUnderTheStone", R"(
@@ -852,8 +857,9 @@ const TurnedCase kTurnedCases[] = {
         . . . . . . . . .
         . . . . X . . . .
         . . . O . . . . .)", 28, {9, 5}, {9, 4}, {{9, 6, 5000}}},
-    // White's stone (9,4) hangs from its second-line stone (8,4): not a lone slide.
-    {"FirstLineStoneUnderItsOwnStoneIsLeft", R"(
+    // White's (9,4) descends from its second-line stone (8,4), wedged between black's
+    // (8,3) and (8,5): the same block at (9,5), on the side of black's area.
+    {"FirstLineDescentIsBlockedUnderTheStone", R"(
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
@@ -861,8 +867,20 @@ const TurnedCase kTurnedCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .
-        . . . O X . . . .
-        . . . O . . . . .)", 28, {0, 0}, {9, 4}, {{9, 6, 5000}}},
+        . . X O X . . . .
+        . . . O . . . . .)", 28, {9, 5}, {9, 4}, {{9, 6, 5000}}},
+    // Black's (9,3) already stands beside white's first-line stone, left two liberties:
+    // the stone is held, and the atari rules answer it.
+    {"FirstLineStoneWithTwoLibertiesIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . X O . . . . .)", 28, {0, 0}, {9, 4}, {{9, 6, 5000}}},
     // White crawls along the third line to (7,4) under black's fourth-line stone (6,4);
     // nothing stands over (7,5), so black extends ahead of the crawl at (6,5).
     {"WallExtendsAheadOfTheThirdLineCrawl", R"(

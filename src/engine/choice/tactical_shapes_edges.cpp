@@ -20,17 +20,23 @@ Point otherStoneJustPlayed(const GameState& g, int o) {
     return i > 0 && g.board[i] == o ? i : 0;
 }
 
-// The other's lone stone i, just played on the line `line` from the edge (four liberties,
-// three on the first line), stands diagonally under the mover's living stone T one line higher: block it at x
-// under T, beside i on the line, so that it cannot slide on into the mover's area behind
-// x. The block must stand safely.
-Point blockLoneStoneUnder(GameState& g, int o, int m, int line) {
+// The other's stone i, just played on the line `line` from the edge, stands diagonally
+// under the mover's living stone T one line higher: block it at x under T, beside i on
+// the line, so that it cannot slide on into the mover's area behind x. The block must
+// stand safely. On the first line i has three liberties, alone or as the descent from the
+// other's second-line stone beside T; on the second line it is a single stone with all
+// its neighbours empty; on the third line (four liberties) the second line under it must
+// be the mover's area too, else the stone extends the other's own side and the block is
+// not urgent.
+Point blockStoneUnder(GameState& g, int o, int m, int line) {
     const Point i = otherStoneJustPlayed(g, o);
-    if (i == 0 || libs(g, i) != (line == 1 ? 3 : 4) || status(g, i) <= 0) return 0;
+    if (i == 0 || status(g, i) <= 0) return 0;
+    if (line == 1 ? libs(g, i) != 3 : libs(g, i) != 4 || (line == 2 && g.stringSize[g.stringId[i]] != 1)) return 0;
     return alongEdges(g, i, line, [&](const EdgeFrame& f, int side) -> Point {
         const Point x = i + side, T = x - f.f;
         if (!liveStone(g, m, T) || libs(g, T) <= 1 || !isFree(g, x)) return 0;
         if (g.board[x + side] != m && !leansTo(g, m, x + side)) return 0;
+        if (line == 3 && g.board[i + f.f] != m && !leansTo(g, m, i + f.f)) return 0;
         return standsSafely(g, m, o, x) ? x : 0;
     });
 }
@@ -40,11 +46,11 @@ constexpr int kSecondLineBlockFrom = 9;
 
 }  // namespace
 
-Point blockLoneSecondLineStone(GameState& g, int o, int m) { return blockLoneStoneUnder(g, o, m, 2); }
+Point blockLoneSecondLineStone(GameState& g, int o, int m) { return blockStoneUnder(g, o, m, 2); }
 
-Point blockLoneThirdLineStone(GameState& g, int o, int m) { return blockLoneStoneUnder(g, o, m, 3); }
+Point blockLoneThirdLineStone(GameState& g, int o, int m) { return blockStoneUnder(g, o, m, 3); }
 
-Point blockLoneFirstLineStone(GameState& g, int o, int m) { return blockLoneStoneUnder(g, o, m, 1); }
+Point blockLoneFirstLineStone(GameState& g, int o, int m) { return blockStoneUnder(g, o, m, 1); }
 
 // The other's stone i, just played, crawls along the third line (its stone behind it on
 // the line) under the mover's living fourth-line stone T over i, and the point over the
