@@ -807,6 +807,18 @@ constexpr const char* kThirdLineAttach = R"(
     . . . . . . . . .
     . . . . . . . . .)";
 
+// White's (7,5) on top of black's second-line stone (8,5).
+constexpr const char* kPress = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . O . . . .
+    . . . . X . . . .
+    . . . . . . . . .)";
+
 const TurnedCase kTurnedCases[] = {
     // Black's area lies behind (8,5): block under black's stone before white slides on.
     {"LoneSecondLineStoneIsBlockedUnderTheStone", kLoneSecondLineStone, 43, {8, 5}, {8, 4}, {{8, 6, 5000}}},
@@ -1043,6 +1055,23 @@ const TurnedCase kTurnedCases[] = {
     {"ThirdLineAttachInTheOpeningIsLeft", kThirdLineAttach, 50, {0, 0}, {7, 6}, {{8, 6, 5000}}},
     // Open ground under the attaching stone: no base of black's to keep.
     {"ThirdLineAttachOverOpenGroundIsLeft", kThirdLineAttach, 50, {0, 0}, {7, 6}, {}, true},
+    // White's single (7,5), just played, presses on black's second-line stone (8,5); black's
+    // area lies under (7,6): hane there.
+    {"PressIsAnsweredWithTheHane", kPress, 53, {7, 6}, {7, 5}, {{8, 6, 5000}}},
+    // Nothing of black's behind either side: no hane.
+    {"PressOverOpenGroundIsLeft", kPress, 53, {0, 0}, {7, 5}},
+    // Black's pressed stone has two liberties left after white's (8,4): it needs help
+    // itself, and a hane would leave it weaker still.
+    {"PressedStoneShortOfLibertiesIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . . . . .)", 53, {0, 0}, {7, 5}, {{8, 6, 5000}}},
 };
 
 TEST(TacticalShapeTurned, RuleGivesItsPointInEveryOrientation) {

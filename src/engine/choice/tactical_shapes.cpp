@@ -402,6 +402,7 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {51, blockSecondLineHane},
         {5, haneAtTheHeadOfTwo},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
+        {53, haneAgainstThePress},
     };
     return firstRuleThatFires(g, g.choice.shapeRuleNo, kRules, o, m);
 }

@@ -154,4 +154,22 @@ Point blockFirstLineHane(GameState& g, int o, int m) {
     });
 }
 
+// The other's single stone A, just played on the third line, presses on top of the
+// mover's living second-line stone S: hane at x beside A on the third line, on the side
+// where the mover's area lies behind, so that A cannot push along the line into it. The
+// hane must stand safely and the point under it, beside S, must be open or the mover's. A
+// stone next to a string in atari is a fight, not a press, and a stone nearer another
+// edge is in a corner.
+Point haneAgainstThePress(GameState& g, int o, int m) {
+    const Point A = otherStoneJustPlayed(g, o);
+    if (A == 0 || status(g, A) <= 0 || libs(g, A) != 3 || g.stringSize[g.stringId[A]] != 1) return 0;
+    if (g.atariNeighbour[g.stringId[A]] != 0 || g.edgeLine[A] != 3) return 0;
+    return alongEdges(g, A, 3, [&](const EdgeFrame& f, int side) -> Point {
+        const Point S = A + f.f, x = A + side;
+        if (!liveStone(g, m, S) || libs(g, S) <= 2 || !isFree(g, x) || g.board[x + f.f] == o) return 0;
+        if (!leansTo(g, m, x + side) && !leansTo(g, m, x + f.f)) return 0;
+        return standsSafely(g, m, o, x) ? x : 0;
+    });
+}
+
 }  // namespace choice

@@ -38,4 +38,7 @@ Point haneUnderThirdLineAttach(GameState& g, int o, int m);
 // Rule 51: the block beside the other's second-line hane under the mover's third-line stone.
 Point blockSecondLineHane(GameState& g, int o, int m);
 
+// Rule 53: the hane beside the other's stone pressing on the mover's second-line stone.
+Point haneAgainstThePress(GameState& g, int o, int m);
+
 }  // namespace choice
