@@ -2,10 +2,10 @@
 # just come in diagonally under the computer's stone one line higher (first, second and
 # third line), the fourth-line extension ahead of the other's third-line crawl, the hane
 # at the head of two stones, the block against the first-line hane, the block beside the
-# attachment under a third-line stone and the block of the late second-line hane. Every
-# answer was checked with GNU Go level 10. In the entries marked * the rule proposes the
-# point but a larger candidate wins at level 1. Coordinates: columns A..J (no I), rows
-# 1..9 bottom up.
+# attachment under a third-line stone, the block of the late second-line hane and the
+# hane against a stone pressing on a second-line stone. Every answer was checked with
+# GNU Go level 10. In the entries marked * the rule proposes the point but a larger
+# candidate wins at level 1. Coordinates: columns A..J (no I), rows 1..9 bottom up.
 
 boardsize 9
 komi 5.5
@@ -757,4 +757,61 @@ play B B6
 play W B8
 24 genmove B
 #? [C8]*
+
+# White's single stone presses on black's second-line stone: black hanes at C5 on the side of its area.
+clear_board
+play B F4
+play W C9
+play B B4
+play W H3
+play B G7
+play W F2
+play B E5
+play W H5
+play B C8
+play W D2
+play B D9
+play W H7
+play B E7
+play W G8
+play B F7
+play W B2
+play B E9
+play W C4
+25 genmove B
+#? [C5]
+
+# Black's single stone presses on white's second-line stone: white hanes at G2 on the side of its area.
+clear_board
+play B J1
+play W A8
+play B D1
+play W H3
+play B E5
+play W F7
+play B G5
+play W D2
+play B D7
+play W H1
+play B H7
+play W H2
+play B B7
+play W B8
+play B C8
+play W E1
+play B D4
+play W F1
+play B C3
+play W C1
+play B H4
+play W B2
+play B B3
+play W B1
+play B A2
+play W A1
+play B A3
+play W C2
+play B G3
+26 genmove W
+#? [G2]*
 
