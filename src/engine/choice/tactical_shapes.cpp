@@ -387,7 +387,7 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {23, wedgeKnightsMove},
         {24, defendCuttingPoint},
         {27, blockLoneThirdLineStone},
-        {28, blockLoneFirstLineStone},
+        {28, blockFirstLineStone},
         {30, captureCuttingStone},
         {31, attackThreeLibertyString},
         {32, [](GameState& g, int o, int m) { return cutDiagonalPair(g, o, m); }},

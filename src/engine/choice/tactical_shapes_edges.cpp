@@ -41,8 +41,13 @@ Point blockStoneUnder(GameState& g, int o, int m, int line) {
     });
 }
 
-// The second-line blocks belong to the whole board's endgame: up to this move larger points remain.
+// The late second-line block belongs to the whole board's endgame: up to this move
+// larger points remain.
 constexpr int kSecondLineBlockFrom = 9;
+
+// The hane under a third-line attachment is a move of the middle game on: up to this move
+// larger points remain.
+constexpr int kThirdLineHaneFrom = 10;
 
 }  // namespace
 
@@ -50,7 +55,7 @@ Point blockLoneSecondLineStone(GameState& g, int o, int m) { return blockStoneUn
 
 Point blockLoneThirdLineStone(GameState& g, int o, int m) { return blockStoneUnder(g, o, m, 3); }
 
-Point blockLoneFirstLineStone(GameState& g, int o, int m) { return blockStoneUnder(g, o, m, 1); }
+Point blockFirstLineStone(GameState& g, int o, int m) { return blockStoneUnder(g, o, m, 1); }
 
 // The other's stone i, just played, crawls along the third line (its stone behind it on
 // the line) under the mover's living fourth-line stone T over i, and the point over the
@@ -120,9 +125,6 @@ Point haneAtTheHeadOfTwo(GameState& g, int o, int m) {
     }
     return 0;
 }
-
-// The hane is a move of the middle game on: up to this move larger points remain.
-constexpr int kThirdLineHaneFrom = 10;
 
 // After the opening the other's single stone A, just played on the third line, attaches
 // beside the mover's living third-line stone i, and the mover's area lies under A: hane

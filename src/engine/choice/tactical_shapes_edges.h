@@ -1,7 +1,8 @@
 #pragma once
-// The tactical shape rules against the other's stone just played near the edge under
-// the mover's stones: the block beside a lone stone that slid in under one of them, and
-// the extension ahead of a crawl under the mover's wall. Each finder gets (state, other colour, mover colour) and
+// The tactical shape rules that answer the other's stone just played against the mover's
+// stones, mostly near the edge: blocks beside a stone come in under them, hanes against
+// attachments and presses, the extension ahead of a crawl under the mover's wall and the
+// hane at the head of two stones. Each finder gets (state, other colour, mover colour) and
 // returns its point or 0.
 
 #include "rules/game_state.h"
@@ -20,8 +21,8 @@ Point blockFirstLineHane(GameState& g, int o, int m);
 // Rule 27: the block beside the other's lone third-line stone under the mover's fourth line.
 Point blockLoneThirdLineStone(GameState& g, int o, int m);
 
-// Rule 28: the block beside the other's lone first-line stone under the mover's second line.
-Point blockLoneFirstLineStone(GameState& g, int o, int m);
+// Rule 28: the block beside the other's first-line stone under the mover's second line.
+Point blockFirstLineStone(GameState& g, int o, int m);
 
 // Rule 36: the block beside the other's stone attached under the mover's third-line stone.
 Point blockAttachUnderThirdLine(GameState& g, int o, int m);
