@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/choice/tactical_shapes_knights.h"
 #include "engine/tactics/reading.h"
 #include "support/board_fixture.h"
+#include "symmetry.h"
 
 using namespace rules;
 using fixture::at;
@@ -729,6 +731,370 @@ TEST_P(TacticalShape, RuleGivesItsPointOrStaysSilent) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, TacticalShape, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The edge blocks against the other's stone just played, run in all eight orientations:
+// each case's point (or silence) must turn with the board.
+struct TurnedCase {
+    const char* name;
+    const char* picture;
+    int rule;
+    std::pair<int, int> expected;  // row, column; {0, 0}: the rule must stay silent
+    std::pair<int, int> last;      // the stone played last
+    std::vector<std::tuple<int, int, int>> statuses = {};  // row, column, status
+    bool late = false;  // the stones were played after 50 opening passes (the endgame)
+};
+
+// White's lone stone (8,4), just played on the second line, diagonally under black's
+// third-line stone (7,5).
+constexpr const char* kLoneSecondLineStone = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . X . . . .
+    . . . O . . . . .
+    . . . . . . . . .)";
+
+// White's lone stone (7,4), just played on the third line, diagonally under black's
+// fourth-line stone (6,5).
+constexpr const char* kLoneThirdLineStone = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . X . . . .
+    . . . O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's pair (5,4)-(6,4) beside black's pair (5,5)-(6,5) in the open.
+constexpr const char* kTwoByTwo = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . O X . . . .
+    . . . O X . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's (9,5) hanes on the first line from (8,6) under black's second-line stone
+// (8,5), which is left two liberties.
+constexpr const char* kFirstLineHane = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . O . . .
+    . . . . X O . . .
+    . . . . O . . . .)";
+
+// White's (7,6) attaches beside black's third-line stone (7,5), left three liberties.
+constexpr const char* kThirdLineAttach = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . X O . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's (7,5) on top of black's second-line stone (8,5).
+constexpr const char* kPress = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . O . . . .
+    . . . . X . . . .
+    . . . . . . . . .)";
+
+const TurnedCase kTurnedCases[] = {
+    // Black's area lies behind (8,5): block under black's stone before white slides on.
+    {"LoneSecondLineStoneIsBlockedUnderTheStone", kLoneSecondLineStone, 43, {8, 5}, {8, 4}, {{8, 6, 5000}}},
+    // Open ground behind the block: nothing of black's to keep there.
+    {"LoneSecondLineStoneBeforeOpenGroundIsLeft", kLoneSecondLineStone, 43, {0, 0}, {8, 4}},
+    // White's last move was elsewhere: the stone is an old one, and other points came since.
+    {"OldSecondLineStoneIsLeft", kLoneSecondLineStone, 43, {0, 0}, {7, 5}, {{8, 6, 5000}}},
+    // White's second-line stone (8,4) has a partner (8,3): not a lone stone.
+    {"SecondLinePairIsNotALoneStone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . O O . . . . .
+        . . . . . . . . .)", 43, {0, 0}, {8, 4}, {{8, 6, 5000}}},
+    // One line higher, with black's area under white's stone and behind the block: black's
+    // fourth-line stone blocks the third-line stone at (7,5).
+    {"LoneThirdLineStoneIsBlockedUnderTheStone", kLoneThirdLineStone, 27, {7, 5}, {7, 4}, {{7, 6, 5000}, {8, 4, 5000}}},
+    // Black's area lies behind (7,5) but the second line under white's stone is open: the
+    // stone extends white's own side there rather than sliding into black's, and the block
+    // is not urgent.
+    {"ThirdLineStoneOverOpenSecondLineIsLeft", kLoneThirdLineStone, 27, {0, 0}, {7, 4}, {{7, 6, 5000}}},
+    {"LoneThirdLineStoneBeforeOpenGroundIsLeft", kLoneThirdLineStone, 27, {0, 0}, {7, 4}},
+    // Black's fourth-line stone (6,6) stands over the point beyond (7,5), not over it:
+    // a block at (7,5) would stand alone, so the rule is silent.
+    {"ThirdLineStoneWithNoStoneOverTheBlockIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . X . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 27, {0, 0}, {7, 4}, {{7, 6, 5000}, {8, 4, 5000}}},
+    // White's lone first-line stone (9,4), just played, under black's second-line stone
+    // (8,5): block it at (9,5) before it slides on into black's area.
+    {"LoneFirstLineStoneIsBlockedUnderTheStone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . O . . . . .)", 28, {9, 5}, {9, 4}, {{9, 6, 5000}}},
+    // White's (9,4) descends from its second-line stone (8,4), wedged between black's
+    // (8,3) and (8,5): the same block at (9,5), on the side of black's area.
+    {"FirstLineDescentIsBlockedUnderTheStone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X O X . . . .
+        . . . O . . . . .)", 28, {9, 5}, {9, 4}, {{9, 6, 5000}}},
+    // Black's (9,3) already stands beside white's first-line stone, left two liberties:
+    // the stone is held, and the atari rules answer it.
+    {"FirstLineStoneWithTwoLibertiesIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . X O . . . . .)", 28, {0, 0}, {9, 4}, {{9, 6, 5000}}},
+    // White crawls along the third line to (7,4) under black's fourth-line stone (6,4);
+    // nothing stands over (7,5), so black extends ahead of the crawl at (6,5).
+    {"WallExtendsAheadOfTheThirdLineCrawl", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 44, {6, 5}, {7, 4}},
+    // Black already stands over (7,5): the block there is the move, not an extension.
+    {"WallOverTheNextPointDoesNotExtend", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 44, {0, 0}, {7, 4}},
+    // The crawl's stone just played is (7,3), at the back, which crawls nowhere: no extension.
+    {"StoneBehindTheCrawlIsNotExtendedPast", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . O O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 44, {0, 0}, {7, 3}},
+    // White's single stone (8,5), just played, attaches under black's third-line stone
+    // (7,5); black's area lies beyond (8,6): block there.
+    {"AttachUnderTheThirdLineIsBlocked", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . . . .
+        . . . . . . . . .)", 36, {8, 6}, {8, 5}, {{8, 7, 5000}}},
+    // Open ground on both sides: nothing of black's to keep.
+    {"AttachOverOpenGroundIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . . . .
+        . . . . . . . . .)", 36, {0, 0}, {8, 5}},
+    // White's (8,5) stands on its first-line stone (9,5): a crawl, not a lone attachment.
+    {"AttachJoinedToAFirstLineStoneIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . O . . . .
+        . . . . O . . . .)", 36, {0, 0}, {8, 5}, {{8, 7, 5000}}},
+    // Late in the game white's (8,5) hanes from (7,6) under black's third-line stone (7,5)
+    // (backed by (6,5)): black blocks at (8,4) in front of its area.
+    {"SecondLineHaneIsBlockedLate", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . X O . . .
+        . . . . O . . . .
+        . . . . . . . . .)", 51, {8, 4}, {8, 5}, {{8, 4, 5000}}, true},
+    // The same hane in the opening: larger points remain.
+    {"SecondLineHaneInTheOpeningIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . X O . . .
+        . . . . O . . . .
+        . . . . . . . . .)", 51, {0, 0}, {8, 5}, {{8, 4, 5000}}},
+    // Black's area does not reach the block: the hane takes nothing of black's.
+    {"SecondLineHaneBeforeOpenGroundIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . . X O . . .
+        . . . . O . . . .
+        . . . . . . . . .)", 51, {0, 0}, {8, 5}, {}, true},
+    // White's (5,4), just played, makes a pair with (6,4) beside black's pair: hane at the
+    // head at (4,4).
+    {"HaneAtTheHeadOfTwoStones", kTwoByTwo, 5, {4, 4}, {5, 4}},
+    // Black stands in front of its own pair at (4,5): the point is a block, not this hane.
+    {"HeadBesideABlackStoneIsNoHane", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . X . . . .
+        . . . O X . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 5, {0, 0}, {5, 4}},
+    // Only one black stone beside white's pair: no two against two.
+    {"PairBesideOneStoneIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O X . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 5, {0, 0}, {5, 4}},
+    // White's pair crawls along the third line under black's pair: not a head to hane at.
+    {"PairCrawlingOnTheThirdLineIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X X . . . . .
+        . . O O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", 5, {0, 0}, {7, 4}},
+    // White's (9,5), just played, hanes on the first line from (8,6) under black's
+    // two-liberty second-line stone (8,5): block at (9,4) in black's area. (Black's stone
+    // gets status 1, so that the extension of a healthier short string does not come first.)
+    {"FirstLineHaneIsBlocked", kFirstLineHane, 17, {9, 4}, {9, 5}, {{9, 4, 5000}, {8, 5, 1}}},
+    // The same hane at the edge of open ground: black's block would guard nothing.
+    {"FirstLineHaneBeforeOpenGroundIsLeft", kFirstLineHane, 17, {0, 0}, {9, 5}, {{8, 5, 1}}},
+    // Black's second-line pair (8,4)-(8,5) has four liberties: not a stone under attack.
+    {"FirstLineHaneUnderARoomyStringIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . O . . .
+        . . . X X O . . .
+        . . . . O . . . .)", 17, {0, 0}, {9, 5}, {{9, 4, 5000}}},
+    // After the opening white's single (7,6), just played, attaches beside black's
+    // third-line stone (7,5); black's area lies under it: hane under at (8,6).
+    {"ThirdLineAttachIsHanedUnder", kThirdLineAttach, 50, {8, 6}, {7, 6}, {{8, 6, 5000}}, true},
+    // The same in the opening: larger points remain.
+    {"ThirdLineAttachInTheOpeningIsLeft", kThirdLineAttach, 50, {0, 0}, {7, 6}, {{8, 6, 5000}}},
+    // Open ground under the attaching stone: no base of black's to keep.
+    {"ThirdLineAttachOverOpenGroundIsLeft", kThirdLineAttach, 50, {0, 0}, {7, 6}, {}, true},
+    // White's single (7,5), just played, presses on black's second-line stone (8,5); black's
+    // area lies under (7,6): hane there.
+    {"PressIsAnsweredWithTheHane", kPress, 53, {7, 6}, {7, 5}, {{8, 6, 5000}}},
+    // Nothing of black's behind either side: no hane.
+    {"PressOverOpenGroundIsLeft", kPress, 53, {0, 0}, {7, 5}},
+    // Black's pressed stone has two liberties left after white's (8,4): it needs help
+    // itself, and a hane would leave it weaker still.
+    {"PressedStoneShortOfLibertiesIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . . . . .)", 53, {0, 0}, {7, 5}, {{8, 6, 5000}}},
+};
+
+TEST(TacticalShapeTurned, RuleGivesItsPointInEveryOrientation) {
+    for (const TurnedCase& c : kTurnedCases)
+        for (int k = 0; k < 8; ++k) {
+            auto g = fixture::newGame();
+            const auto map = [k](std::pair<int, int> rc) { return choicetest::mapAt(rc.first, rc.second, k); };
+            fixture::setupBoard(*g, choicetest::transformed(c.picture, k), BLACK, map(c.last));
+            if (c.late) playLate(*g);
+            for (Point p = 0; p < kGridCells; ++p)
+                if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
+            for (auto [r, col, v] : c.statuses) g->pointStatus[choicetest::mapAt(r, col, k)] = v;
+            tactics::perStringFacts(*g);
+            const Point p = choice::proposeTacticalShape(*g, WHITE, BLACK);
+            if (c.expected.first != 0) {
+                EXPECT_EQ(p, map(c.expected)) << c.name << ", symmetry " << k;
+                EXPECT_EQ(g->choice.shapeRuleNo, c.rule) << c.name << ", symmetry " << k;
+            } else {
+                EXPECT_TRUE(p == 0 || g->choice.shapeRuleNo != c.rule)
+                    << c.name << ", symmetry " << k << ": rule " << c.rule << " fired at " << p;
+            }
+        }
+}
 
 // Black's wedge y against white's knight's move: it holds when white's cut at x is caught
 // or, with the cut standing, white's three-liberty string at p is.

@@ -4,6 +4,7 @@
 #include "engine/choice/rule_cells.h"
 #include "engine/choice/tactical_cells.h"
 #include "engine/choice/tactical_shapes_captures.h"
+#include "engine/choice/tactical_shapes_edges.h"
 #include "engine/choice/tactical_shapes_knights.h"
 #include "engine/tactics/reading.h"
 #include "engine/tactics/shape_cells.h"
@@ -378,20 +379,30 @@ Point proposeTacticalShape(GameState& g, int o, int m) {
         {14, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 2); }},
         {15, [](GameState& g, int o, int m) { return extendPressedSecondLine(g, o, m); }},
         {16, ataryOntoTheFirstLine},
+        {17, blockFirstLineHane},
         {18, [](GameState& g, int o, int m) { return haneUnderFlankingStone(g, o, m); }},
         {19, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 3); }},
         {20, [](GameState& g, int o, int m) { return captureLargeString(g, o, m); }},
         {21, [](GameState& g, int o, int m) { return blockFirstLineRun(g, o, m); }},
         {23, wedgeKnightsMove},
         {24, defendCuttingPoint},
+        {27, blockLoneThirdLineStone},
+        {28, blockFirstLineStone},
         {30, captureCuttingStone},
         {31, attackThreeLibertyString},
         {32, [](GameState& g, int o, int m) { return cutDiagonalPair(g, o, m); }},
         {35, [](GameState& g, int o, int m) { return blockSlideUnderThirdLine(g, o, m); }},
+        {36, blockAttachUnderThirdLine},
         {40, [](GameState& g, int o, int m) { return ataryWithoutEscape(g, o, m); }},
         {41, [](GameState& g, int o, int m) { return ataryTowardsTheEdge(g, o, m); }},
+        {43, blockLoneSecondLineStone},
+        {44, extendAheadOfThirdLineCrawl},
         {46, [](GameState& g, int o, int m) { return blockCrawlUnderWall(g, o, m, 3, true); }},
+        {50, haneUnderThirdLineAttach},
+        {51, blockSecondLineHane},
+        {5, haneAtTheHeadOfTwo},
         {52, [](GameState& g, int o, int m) { return fourthLineAtariFromAbove(g, o, m); }},
+        {53, haneAgainstThePress},
     };
     return firstRuleThatFires(g, g.choice.shapeRuleNo, kRules, o, m);
 }
