@@ -1,6 +1,7 @@
-// The boundary rules that answer the other's stone just played: the connection against
-// a peep and the block of a push into the mover's area. Each case runs in all eight
-// orientations of its picture; black is the mover. Stones get status 20, empty points
+// The boundary rules that net a two-liberty string at the knight's move, and those that
+// answer the other's stone just played: the connection against a peep and the block of a
+// push into the mover's area. Each case runs in all eight orientations of its picture;
+// black is the mover. Stones get status 20, empty points
 // 3000 (nobody's), then the listed points get the listed codes.
 
 #include <gtest/gtest.h>
@@ -29,7 +30,21 @@ struct BlockCase {
     std::vector<std::pair<Cell, int>> statuses;
     Cell expected;  // {0, 0}: the rule stays silent
     int rule;
+    bool alone = false;  // ask the rule alone, not the whole list
 };
+
+// White's corner stone (9,9) with two liberties, (8,9) and (9,8), beside white's (8,8):
+// black's knight's move (7,8) nets it (from a game, GNU Go level 10's move there).
+constexpr const char* kKnightsNet = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . O .
+    . . . O O X . . .
+    . . . . X O X O .
+    . . . . . . . . O)";
 
 // White peeps at (5,4), the one point between black's (4,4)-(4,5) and (6,3)-(6,4).
 constexpr const char* kPeep = R"(
@@ -60,6 +75,18 @@ const std::vector<std::pair<Cell, int>> kBlackCorner = {
     {{1, 1}, 5000}, {{1, 2}, 5000}, {{1, 3}, 5000}, {{2, 1}, 5000}, {{2, 2}, 5000}};
 
 const BlockCase kCases[] = {
+    {"KnightsMoveNetsTheTwoLibertyString", kKnightsNet, {9, 9}, {}, {7, 8}, 7, true},
+    // Without white's (6,8) the corner stones cannot get out even now: no net is needed.
+    {"StringThatCannotRunIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O X . . .
+        . . . . X O X O .
+        . . . . . . . . O)", {9, 9}, {}, {0, 0}, 7},
     {"PeepIsAnsweredByTheConnection", kPeep, {5, 3}, {}, {5, 4}, 8},
     // The same stones with white's last move far away: no peep to answer.
     {"OldPeepIsLeft", R"(
@@ -124,6 +151,10 @@ TEST_P(BoundaryBlock, RuleGivesItsPointInEveryOrientation) {
         for (Point p = 0; p < kGridCells; ++p)
             if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
         for (auto [cell, s] : c.statuses) g->pointStatus[choicetest::mapAt(cell.r, cell.c, k)] = s;
+        if (c.alone) {
+            EXPECT_EQ(choice::boundaryRule(*g, WHITE, BLACK, c.rule), choicetest::mapAt(c.expected.r, c.expected.c, k));
+            continue;
+        }
         if (c.expected.r == 0) {
             EXPECT_EQ(choice::boundaryRule(*g, WHITE, BLACK, c.rule), 0);
             continue;

@@ -1,6 +1,7 @@
-# Boundary blocks against the other's stone just played: the connection against a peep
-# and the block of a push into the mover's area. Positions from games against GNU Go level 1;
-# each answer is GNU Go level 10's move. Columns A..J (no I), rows 1..9 bottom to top.
+# Boundary shapes: the net at the knight's move, and against the other's stone just played
+# the connection against a peep and the block of a push into the mover's area. Positions
+# from games against GNU Go level 1; each answer is GNU Go level 10's move. Columns A..J
+# (no I), rows 1..9 bottom to top.
 # Entries marked * are not found at level 1: the selector plays another candidate first.
 
 boardsize 9
@@ -487,3 +488,27 @@ play W D6
 play B C9
 12 genmove W
 #? [B9]*
+
+# White nets black's corner stone J1 at the knight's move H3 (record 1/game036.sgf, move 20).
+clear_board
+play B C5
+play W F3
+play B J1
+play W F5
+play B H2
+play W D7
+play B B7
+play W F7
+play B D3
+play W C8
+play B H4
+play W C7
+play B B6
+play W B8
+play B F2
+play W E2
+play B E3
+play W G2
+play B G6
+13 genmove W
+#? [H3]*

@@ -283,6 +283,25 @@ Point connectAgainstThePeep(GameState& g, int o, int m) {
     return 0;
 }
 
+// The eight knight's-move steps.
+constexpr int kKnightSteps[8] = {-43, -41, 41, 43, -23, -19, 19, 23};
+
+// Rule 7: the other's living two-liberty string that could still run: the knight's-move
+// point from one of its stones where the mover's stone nets it (no atari catches it now,
+// the net stone keeps two liberties and stays, and after it both of the string's
+// extensions are read into capture).
+Point knightsMoveNet(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (int d : kKnightSteps) {
+            const Point x = i + d;
+            if (isFree(g, x) && cleanup::netHoldsAt(g, o, m, {x, L1, L2})) return x;
+        }
+        return 0;
+    });
+}
+
 // The block x = i + d in front of the other's stone i pushing into the mover's area: x and
 // the point beyond it lean to the mover (area, claim or stone beyond), a mover's stone
 // stands around x, the other's push to x would stand (two liberties, cannot be taken; a
@@ -328,6 +347,7 @@ constexpr ShapeRule kRules[] = {
     {27, [](GameState& g, int o, int m) { return haneIntoCorner(g, o, m); }},
     {26, [](GameState& g, int o, int m) { return blockCornerHane(g, o, m); }},
     {6, [](GameState& g, int o, int m) { return ataryStrongString(g, o, m); }},
+    {7, [](GameState& g, int o, int m) { return knightsMoveNet(g, o, m); }},
     {8, [](GameState& g, int o, int m) { return connectAgainstThePeep(g, o, m); }},
     {9, [](GameState& g, int o, int m) { return descendFromThirdLine(g, o, m); }},
     {10, [](GameState& g, int o, int m) { return ataryIntoTerritory(g, o, m); }},
