@@ -2,6 +2,7 @@
 
 #include "engine/analysis/frames.h"
 #include "engine/choice/cleanup_rules.h"
+#include "engine/choice/cleanup_walks.h"
 #include "engine/choice/corner_view.h"
 #include "engine/choice/edge_blocks.h"
 #include "engine/choice/rule_cells.h"
@@ -259,6 +260,72 @@ Point blockTheIntrusion(GameState& g, int o, int m) {
         return 0;
     });
 }
+
+// Rule 8: the other's stone just played peeps at the empty point x between two of the
+// mover's strings (more than two liberties each, living): connect at x, when the other's
+// cut there would stand and the connection keeps two liberties and stays.
+Point connectAgainstThePeep(GameState& g, int o, int m) {
+    const Point p = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
+    if (p <= 0 || g.board[p] != o) return 0;
+    for (int d : kNeighbourSteps) {
+        const Point x = p + d;
+        if (!isFree(g, x)) continue;
+        int first = 0;
+        bool between = false;
+        for (int e : kNeighbourSteps) {
+            const Point n = x + e;
+            if (!liveStone(g, m, n) || libs(g, n) <= 2) continue;
+            if (first == 0) first = g.stringId[n];
+            else between |= g.stringId[n] != first;
+        }
+        if (between && standsSafely(g, o, m, x) && standsSafely(g, m, o, x)) return x;
+    }
+    return 0;
+}
+
+// The eight knight's-move steps.
+constexpr int kKnightSteps[8] = {-43, -41, 41, 43, -23, -19, 19, 23};
+
+// Rule 7: the other's living two-liberty string that could still run: the knight's-move
+// point from one of its stones where the mover's stone nets it (no atari catches it now,
+// the net stone keeps two liberties and stays, and after it both of the string's
+// extensions are read into capture).
+Point knightsMoveNet(GameState& g, int o, int m) {
+    return walkColour(g, o, [&](Point i) -> Point {
+        if (libs(g, i) != 2 || status(g, i) <= 0) return 0;
+        const auto [L1, L2] = twoLiberties(g, i);
+        for (int d : kKnightSteps) {
+            const Point x = i + d;
+            if (isFree(g, x) && cleanup::netHoldsAt(g, o, m, {x, L1, L2})) return x;
+        }
+        return 0;
+    });
+}
+
+// The block x = i + d in front of the other's stone i pushing into the mover's area: x and
+// the point beyond it lean to the mover (area, claim or stone beyond), a mover's stone
+// stands around x, the other's push to x would stand (two liberties, cannot be taken; a
+// push that dies needs no block) and so would the block; 0 otherwise.
+Point blockInFront(GameState& g, int o, int m, Point i, int d) {
+    const Point x = i + d;
+    if (!isFree(g, x) || !leansTo(g, m, x)) return 0;
+    if (!leansTo(g, m, x + d) && g.board[x + d] != m) return 0;
+    bool backed = false;
+    for (int e : kNeighbourSteps) backed |= e != -d && liveStone(g, m, x + e);
+    for (int e : cleanup::kDiagonals) backed |= liveStone(g, m, x + e);
+    return backed && standsSafely(g, o, m, x) && standsSafely(g, m, o, x) ? x : 0;
+}
+
+// Rule 17: the other's stone just played, with two to four liberties, beside the mover's
+// area: block it where it would push on into that area.
+Point blockThePushIntoTheArea(GameState& g, int o, int m) {
+    const Point i = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
+    if (i <= 0 || g.board[i] != o || libs(g, i) < 2 || libs(g, i) >= 5 || status(g, i) <= 0) return 0;
+    for (int d : kNeighbourSteps)
+        if (Point x = blockInFront(g, o, m, i, d)) return x;
+    return 0;
+}
+
 }  // namespace
 
 bool noWeakTouch(const GameState& g, int c, int s) {
@@ -271,24 +338,35 @@ bool noWeakTouch(const GameState& g, int c, int s) {
     });
 }
 
+namespace {
+
+// The rules in the order they are tried.
+constexpr ShapeRule kRules[] = {
+    {1, [](GameState& g, int o, int m) { return slideFromThirdLine(g, o, m); }},
+    {4, [](GameState& g, int o, int m) { return slideIntoTheGap(g, o, m); }},
+    {27, [](GameState& g, int o, int m) { return haneIntoCorner(g, o, m); }},
+    {26, [](GameState& g, int o, int m) { return blockCornerHane(g, o, m); }},
+    {6, [](GameState& g, int o, int m) { return ataryStrongString(g, o, m); }},
+    {7, [](GameState& g, int o, int m) { return knightsMoveNet(g, o, m); }},
+    {8, [](GameState& g, int o, int m) { return connectAgainstThePeep(g, o, m); }},
+    {9, [](GameState& g, int o, int m) { return descendFromThirdLine(g, o, m); }},
+    {10, [](GameState& g, int o, int m) { return ataryIntoTerritory(g, o, m); }},
+    {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
+    {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
+    {17, [](GameState& g, int o, int m) { return blockThePushIntoTheArea(g, o, m); }},
+    {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
+    {19, [](GameState& g, int o, int m) { return blockTheSlideDiagonally(g, o, m); }},
+    {20, [](GameState& g, int o, int m) { return blockTwoAhead(g, o, m); }},
+    {21, [](GameState& g, int o, int m) { return blockTheIntrusion(g, o, m); }},
+    {25, [](GameState& g, int o, int m) { return haneOrDescend(g, o, m); }},
+};
+
+}  // namespace
+
 Point proposeBoundaryMove(GameState& g, int o, int m) {
-    static constexpr ShapeRule kRules[] = {
-        {1, [](GameState& g, int o, int m) { return slideFromThirdLine(g, o, m); }},
-        {4, [](GameState& g, int o, int m) { return slideIntoTheGap(g, o, m); }},
-        {27, [](GameState& g, int o, int m) { return haneIntoCorner(g, o, m); }},
-        {26, [](GameState& g, int o, int m) { return blockCornerHane(g, o, m); }},
-        {6, [](GameState& g, int o, int m) { return ataryStrongString(g, o, m); }},
-        {9, [](GameState& g, int o, int m) { return descendFromThirdLine(g, o, m); }},
-        {10, [](GameState& g, int o, int m) { return ataryIntoTerritory(g, o, m); }},
-        {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
-        {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
-        {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
-        {19, [](GameState& g, int o, int m) { return blockTheSlideDiagonally(g, o, m); }},
-        {20, [](GameState& g, int o, int m) { return blockTwoAhead(g, o, m); }},
-        {21, [](GameState& g, int o, int m) { return blockTheIntrusion(g, o, m); }},
-        {25, [](GameState& g, int o, int m) { return haneOrDescend(g, o, m); }},
-    };
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
 }
+
+Point boundaryRule(GameState& g, int o, int m, int number) { return ruleNumbered(g, kRules, number, o, m); }
 
 }  // namespace choice

@@ -13,6 +13,10 @@ using rules::Point;
 // The first rule that fires gives the point (its number left in traceRuleNo); 0 if none.
 Point proposeBoundaryMove(GameState& g, int o, int m);
 
+// The point of the one rule numbered `number` alone (0 when it does not fire or there is
+// no such rule); for probing a single rule on recorded games.
+Point boundaryRule(GameState& g, int o, int m, int number);
+
 // True unless some stone of string s touches a stone of c whose status is -14 .. -1.
 bool noWeakTouch(const GameState& g, int c, int s);
 

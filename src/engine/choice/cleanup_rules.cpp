@@ -444,10 +444,6 @@ Point proposeCleanupMove(GameState& g, int o, int m) {
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
 }
 
-Point cleanupRule(GameState& g, int o, int m, int number) {
-    for (const ShapeRule& r : kRules)
-        if (r.number == number) return r.find(g, o, m);
-    return 0;
-}
+Point cleanupRule(GameState& g, int o, int m, int number) { return ruleNumbered(g, kRules, number, o, m); }
 
 }  // namespace choice

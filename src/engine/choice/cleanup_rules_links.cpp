@@ -64,9 +64,6 @@ bool cuttingString(const GameState& g, Point i) {
 
 // The diagonal D of i where the two liberties of i's two-liberty string meet (the point
 // that blocks the string's diagonal extension): D and the liberty pair, or D = 0.
-struct Kosumi {
-    Point D, L1, L2;
-};
 Kosumi kosumiOf(const GameState& g, Point i) {
     const int s = g.stringId[i];
     const Point a = g.twoLibertyFirst[s], b = g.twoLibertySecond[s];
@@ -79,16 +76,16 @@ Kosumi kosumiOf(const GameState& g, Point i) {
     return {0, 0, 0};
 }
 
-// b's stone on D nets a's string, which could still escape without it and which no atari
-// captures: a's extension at one liberty is safe now, after b's atari at either liberty
-// a's extension at the other is safe, the net stone cannot be captured, and after it
-// a's extension at either liberty is read into capture.
+}  // namespace
+
 bool netHoldsAt(GameState& g, int a, int b, const Kosumi& k) {
     const bool escapes = !tactics::tryMove(g, a, b, g.moveCount, k.L1) || !tactics::tryMove(g, a, b, g.moveCount, k.L2);
     const bool atariWorks = tactics::tryAfterReply(g, a, b, k.L1, k.L2) || tactics::tryAfterReply(g, a, b, k.L2, k.L1);
     if (!escapes || atariWorks || tryPlay(g, b, k.D) < 2 || tactics::tryMove(g, b, a, g.moveCount, k.D)) return false;
     return tactics::tryAfterReply(g, a, b, k.D, k.L1) && tactics::tryAfterReply(g, a, b, k.D, k.L2);
 }
+
+namespace {
 
 // Counted stone by stone and neighbour by neighbour, string s touches at most one point
 // with settled status other than u and w.

@@ -13,6 +13,18 @@ using rules::Point;
 
 inline constexpr std::array<int, 4> kDiagonals{-22, -20, 20, 22};
 
+// A point D from which a stone may net a two-liberty string, and the string's two
+// liberties L1 and L2.
+struct Kosumi {
+    Point D, L1, L2;
+};
+
+// b's stone on D nets a's string, which could still escape without it and which no atari
+// captures: a's extension at one liberty is safe now, after b's atari at either liberty
+// a's extension at the other is safe, the net stone cannot be captured, and after it
+// a's extension at either liberty is read into capture.
+bool netHoldsAt(GameState& g, int a, int b, const Kosumi& k);
+
 
 // The stone on x belongs to a group the analysis left unsettled (code above 2000 with a
 // life digit below 3): not worth defending or closing yet.

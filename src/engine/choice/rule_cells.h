@@ -102,6 +102,15 @@ Point firstRuleThatFires(GameState& g, int& no, const ShapeRule (&rules)[N], int
     return 0;
 }
 
+// The point of the rule numbered `number` alone (0 when it does not fire or is not in the
+// list); for probing a single rule on recorded games.
+template <std::size_t N>
+Point ruleNumbered(GameState& g, const ShapeRule (&rules)[N], int number, int o, int m) {
+    for (const ShapeRule& r : rules)
+        if (r.number == number) return r.find(g, o, m);
+    return 0;
+}
+
 }  // namespace choice::cells
 
 namespace choice::cells {

@@ -348,26 +348,34 @@ bool remainingLibertiesSettled(GameState& g, Point i, Point x) {
     });
 }
 
+namespace {
+
+// The rules in the order they are tried.
+constexpr ShapeRule kRules[] = {
+    {1, [](GameState& g, int o, int m) { return keepTheLead(g, o, m); }},
+    {2, [](GameState& g, int o, int m) { return blockCrawlOverTerritory(g, o, m); }},
+    {14, [](GameState& g, int o, int m) { return territory::extendTheHane(g, o, m); }},
+    {20, [](GameState& g, int o, int m) { return territory::blockAtTheSecondLine(g, o, m); }},
+    {18, [](GameState& g, int o, int m) { return territory::cornerEyePoint(g, o, m); }},
+    {3, [](GameState& g, int o, int m) { return secondLineBoundaryPoint(g, o, m); }},
+    {4, [](GameState& g, int, int m) { return extendIntoOpenArea(g, m); }},
+    {5, [](GameState& g, int o, int m) { return pressSharedLiberty(g, o, m); }},
+    {10, [](GameState& g, int o, int m) { return shortStringAtTheArea(g, o, m); }},
+    {6, [](GameState& g, int o, int m) { return settleWeakString(g, o, m); }},
+    {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
+    {9, [](GameState& g, int o, int m) { return territory::blockTheDescent(g, o, m); }},
+    {15, [](GameState& g, int o, int m) { return territory::cutOffTheInvader(g, o, m); }},
+    {17, [](GameState& g, int o, int m) { return territory::closeTheWall(g, o, m); }},
+    {19, [](GameState& g, int o, int m) { return secondLineRace(g, o, m); }},
+    {21, [](GameState& g, int o, int m) { return territory::connectTheHane(g, o, m); }},
+};
+
+}  // namespace
+
 Point proposeTerritoryMove(GameState& g, int o, int m) {
-    static constexpr ShapeRule kRules[] = {
-        {1, [](GameState& g, int o, int m) { return keepTheLead(g, o, m); }},
-        {2, [](GameState& g, int o, int m) { return blockCrawlOverTerritory(g, o, m); }},
-        {14, [](GameState& g, int o, int m) { return territory::extendTheHane(g, o, m); }},
-        {20, [](GameState& g, int o, int m) { return territory::blockAtTheSecondLine(g, o, m); }},
-        {18, [](GameState& g, int o, int m) { return territory::cornerEyePoint(g, o, m); }},
-        {3, [](GameState& g, int o, int m) { return secondLineBoundaryPoint(g, o, m); }},
-        {4, [](GameState& g, int, int m) { return extendIntoOpenArea(g, m); }},
-        {5, [](GameState& g, int o, int m) { return pressSharedLiberty(g, o, m); }},
-        {10, [](GameState& g, int o, int m) { return shortStringAtTheArea(g, o, m); }},
-        {6, [](GameState& g, int o, int m) { return settleWeakString(g, o, m); }},
-        {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
-        {9, [](GameState& g, int o, int m) { return territory::blockTheDescent(g, o, m); }},
-        {15, [](GameState& g, int o, int m) { return territory::cutOffTheInvader(g, o, m); }},
-        {17, [](GameState& g, int o, int m) { return territory::closeTheWall(g, o, m); }},
-        {19, [](GameState& g, int o, int m) { return secondLineRace(g, o, m); }},
-        {21, [](GameState& g, int o, int m) { return territory::connectTheHane(g, o, m); }},
-    };
     return firstRuleThatFires(g, g.choice.traceRuleNo, kRules, o, m);
 }
+
+Point territoryRule(GameState& g, int o, int m, int number) { return ruleNumbered(g, kRules, number, o, m); }
 
 }  // namespace choice

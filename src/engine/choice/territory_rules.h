@@ -12,6 +12,10 @@ using rules::Point;
 // The first rule that fires gives the point (its number left in traceRuleNo); 0 if none.
 Point proposeTerritoryMove(GameState& g, int o, int m);
 
+// The point of the one rule numbered `number` alone (0 when it does not fire or there is
+// no such rule); for probing a single rule on recorded games.
+Point territoryRule(GameState& g, int o, int m, int number);
+
 // With x blocked for the moment, the one remaining liberty of the string at i is empty
 // and settled (status above 3899).
 bool remainingLibertySettled(GameState& g, Point i, Point x);

@@ -1,0 +1,171 @@
+// The boundary rules that net a two-liberty string at the knight's move, and those that
+// answer the other's stone just played: the connection against a peep and the block of a
+// push into the mover's area. Each case runs in all eight orientations of its picture;
+// black is the mover. Stones get status 20, empty points
+// 3000 (nobody's), then the listed points get the listed codes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/choice/boundary_rules.h"
+#include "engine/tactics/reading.h"
+#include "support/board_fixture.h"
+#include "symmetry.h"
+
+using namespace rules;
+
+namespace {
+
+struct Cell {
+    int r, c;
+};
+
+struct BlockCase {
+    const char* name;
+    const char* picture;
+    Cell lastMove;
+    std::vector<std::pair<Cell, int>> statuses;
+    Cell expected;  // {0, 0}: the rule stays silent
+    int rule;
+    bool alone = false;  // ask the rule alone, not the whole list
+};
+
+// White's corner stone (9,9) with two liberties, (8,9) and (9,8), beside white's (8,8):
+// black's knight's move (7,8) nets it (from a game, GNU Go level 10's move there).
+constexpr const char* kKnightsNet = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . O .
+    . . . O O X . . .
+    . . . . X O X O .
+    . . . . . . . . O)";
+
+// White peeps at (5,4), the one point between black's (4,4)-(4,5) and (6,3)-(6,4).
+constexpr const char* kPeep = R"(
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . X X . . . .
+    . . O . . . . . .
+    . . X X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's first-line hane (1,4) under black's (2,4), from white's (2,5).
+constexpr const char* kFirstLineHane = R"(
+    . . . O . . . . .
+    . . X X O . . . .
+    . . X . O . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// Black's area on the first two lines left of the hane.
+const std::vector<std::pair<Cell, int>> kBlackCorner = {
+    {{1, 1}, 5000}, {{1, 2}, 5000}, {{1, 3}, 5000}, {{2, 1}, 5000}, {{2, 2}, 5000}};
+
+const BlockCase kCases[] = {
+    {"KnightsMoveNetsTheTwoLibertyString", kKnightsNet, {9, 9}, {}, {7, 8}, 7, true},
+    // Without white's (6,8) the corner stones cannot get out even now: no net is needed.
+    {"StringThatCannotRunIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O O X . . .
+        . . . . X O X O .
+        . . . . . . . . O)", {9, 9}, {}, {0, 0}, 7},
+    {"PeepIsAnsweredByTheConnection", kPeep, {5, 3}, {}, {5, 4}, 8},
+    // The same stones with white's last move far away: no peep to answer.
+    {"OldPeepIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . O . . . . . .
+        . . X X . . . . .
+        . . . . . . . . .
+        . . . . . . . O .
+        . . . . . . . . .)", {8, 8}, {}, {0, 0}, 8},
+    // Black's stones around (5,4) are one string already: there is nothing to cut.
+    {"PeepAtAnEyeIsLeft", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . O . X . . . .
+        . . X X X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {5, 3}, {}, {0, 0}, 8},
+    {"FirstLineHaneIsBlocked", kFirstLineHane, {1, 4}, kBlackCorner, {1, 3}, 17},
+    // Outside black's area the hane takes nothing: no block.
+    {"HaneOutsideTheAreaIsLeft", kFirstLineHane, {1, 4}, {}, {0, 0}, 17},
+    // Black's (1,2) would capture white's push to (1,3) at once: the hane needs no answer.
+    {"HaneWhosePushDiesIsLeft", R"(
+        . X . O . . . . .
+        . . X X O . . . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {1, 4}, kBlackCorner, {0, 0}, 17},
+    // The hane is an old move; white's last move was elsewhere.
+    {"OldHaneIsLeft", R"(
+        . . . O . . . . .
+        . . X X O . . . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O .
+        . . . . . . . . .)", {8, 8}, kBlackCorner, {0, 0}, 17},
+};
+
+class BoundaryBlock : public ::testing::TestWithParam<BlockCase> {};
+
+TEST_P(BoundaryBlock, RuleGivesItsPointInEveryOrientation) {
+    const BlockCase& c = GetParam();
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE("orientation " + std::to_string(k));
+        auto g = fixture::newGame();
+        fixture::setupBoard(*g, choicetest::transformed(c.picture, k), BLACK,
+                            choicetest::mapAt(c.lastMove.r, c.lastMove.c, k));
+        g->computerIsBlack = 1;
+        tactics::perStringFacts(*g);
+        for (Point p = 0; p < kGridCells; ++p)
+            if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
+        for (auto [cell, s] : c.statuses) g->pointStatus[choicetest::mapAt(cell.r, cell.c, k)] = s;
+        if (c.alone) {
+            EXPECT_EQ(choice::boundaryRule(*g, WHITE, BLACK, c.rule), choicetest::mapAt(c.expected.r, c.expected.c, k));
+            continue;
+        }
+        if (c.expected.r == 0) {
+            EXPECT_EQ(choice::boundaryRule(*g, WHITE, BLACK, c.rule), 0);
+            continue;
+        }
+        // The whole list gives the point, and it is this rule's.
+        EXPECT_EQ(choice::proposeBoundaryMove(*g, WHITE, BLACK), choicetest::mapAt(c.expected.r, c.expected.c, k));
+        EXPECT_EQ(g->choice.traceRuleNo, c.rule);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoundaryBlock, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
