@@ -386,6 +386,51 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 1001}, {3, 6, 1001}, {1, 5, 1002}, {3, 7, 1002}}},
+    // White's second-line stone has black's two-liberty stone beside it and black's
+    // three-liberty stone on the far diagonal: black extends its short stone along the
+    // second line, joining (3,3), before white's block there catches it (plus 1 from the
+    // short stone's own extension). When black's stone could run out along the first
+    // line to (2,2), or white's block would have three liberties, only that 1 is left.
+    {"extend the short second-line stone", R"(
+        . . . . . . . . .
+        . . . X O . . . .
+        . . X O O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 3, 4, {{2, 5, 1002}, {2, 4, 1001}, {3, 6, 1001}, {3, 3, 1001}}},
+    {"extend the short second-line stone: no diagonal stone", R"(
+        . . . . . . . . .
+        . . . X O . . . .
+        . . X O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 3, 1, {{2, 5, 1002}, {2, 4, 1001}, {3, 6, 1001}, {3, 3, 1001}}},
+    {"extend the short second-line stone: it runs out to its friend", R"(
+        . . . . . . . . .
+        . X . X O . . . .
+        . . X O O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 3, 1, {{2, 5, 1002}, {2, 4, 1001}, {3, 6, 1001}, {3, 3, 1001}, {2, 2, 1001}}},
+    {"extend the short second-line stone: white's block gets three liberties", R"(
+        . . . . . . . . .
+        . . . X O . . . .
+        . . . O O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 3, 1, {{2, 5, 1002}, {2, 4, 1001}, {3, 6, 1001}}},
     // A black second-line stone wedged between white stones over black's area: black
     // hanes under a white stone, white takes the first-line point from both sides.
     {"wedged second-line stone: the mover's hane", R"(

@@ -233,6 +233,7 @@ void stoneRules(GameState& g, Point p) {
     if (mover && libs < 5) everyFrame(g, p, kTurnsAndMirrors, cornerTwoTwo);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, firstLineBetweenGaps);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, secondLineKnightLink);
+    if (status > 0) everyFrame(g, p, kTurnsAndMirrors, extendShortSecondLineStone);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, wedgedOnSecondLine);
     if (status > 0) everyFrame(g, p, kTurns, counterFromPinchedStone);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, blockUnderThirdLine);
