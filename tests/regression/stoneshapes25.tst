@@ -128,3 +128,43 @@ play B E8
 1 genmove W
 #? [C8]*
 
+# Game position (gnugo-3 game004.sgf, after move 35): white's C8 has two liberties on the diagonal of D7 and black's B7 pushes in: W connects at C7.
+clear_board
+play B B7
+play W H2
+play B G5
+play W G9
+play B F2
+play W D7
+play B H4
+play W D4
+play B H6
+play W G8
+play B F4
+play W C8
+play B C3
+play W C4
+play B D3
+play W B3
+play B B2
+play W E3
+play B E4
+play W D2
+play B C2
+play W A3
+play B B5
+play W C1
+play B E2
+play W B1
+play B D1
+play W A2
+play B D2
+play W B4
+play B E8
+play W C5
+play B B8
+play W A5
+play B D8
+1 genmove W
+#? [C7]
+

@@ -386,6 +386,50 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 1001}, {3, 6, 1001}, {1, 5, 1002}, {3, 7, 1002}}},
+    // White's short stone (2,3) hangs on the diagonal of white's (3,4), with a friend two
+    // points below it, and black's wall pushes at (3,3): white connects there (5, plus 5
+    // for the wedge into the jump from (2,3) to (5,3)). With a second black stone below
+    // the push only the wedge's 5 is left; black's own look at the shape adds nothing.
+    {"connect before the push", R"(
+        . . . . . . . . .
+        . X O X . . . . .
+        . X . O . . . . .
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 3, 10, {{3, 4, 1002}, {2, 3, 1002}, {5, 3, 1002}, {3, 2, 1001}}},
+    {"connect before the push: the opponent to move", R"(
+        . . . . . . . . .
+        . X O X . . . . .
+        . X . O . . . . .
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 3, 5, {{3, 4, 1002}, {2, 3, 1002}, {5, 3, 1002}, {3, 2, 1001}}},
+    {"connect before the push: no friend below", R"(
+        . . . . . . . . .
+        . X O X . . . . .
+        . X . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 3, 0, {{3, 4, 1002}, {2, 3, 1002}, {5, 3, 1002}, {3, 2, 1001}}},
+    {"connect before the push: a second black stone below the push", R"(
+        . . . . . . . . .
+        . X O X . . . . .
+        . X . O . . . . .
+        . X . . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 3, 5, {{3, 4, 1002}, {2, 3, 1002}, {5, 3, 1002}, {3, 2, 1001}}},
     // White's second-line stone has black's two-liberty stone beside it and black's
     // three-liberty stone on the far diagonal: black extends its short stone along the
     // second line, joining (3,3), before white's block there catches it (plus 1 from the

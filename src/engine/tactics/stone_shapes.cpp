@@ -135,6 +135,19 @@ void stepOutBetween(const View& v) {
     if (v.empty(2, -1) || v.empty(2, 1)) propose(v.g, v.at(1, 0), 3);
 }
 
+// Rule 13 (the mover's stone): p's short friend (two liberties) sits on p's diagonal,
+// another friend two points below it, and an OPP stone two points aside pushes in at
+// the open point beside p, which would cut p off and put the short friend in atari:
+// the mover connects solidly there, while the opponent's stone behind p would have
+// more than two liberties. With a second OPP stone below the pushing one the rule stays
+// silent; the opponent's side of the shape is left to other rules (in played games
+// GNU Go chose other points there).
+void connectBeforePush(const View& v) {
+    if (!v.mine || !v.empty(0, 1) || !v.empty(0, -1) || !v.oppAt(0, 2) || v.libs(0, 2) <= 2) return;
+    if (!v.ownAt(1, 1) || v.libs(1, 1) != 2 || !v.ownAt(-2, 1) || v.oppAt(-1, 2)) return;
+    if (v.after(v.opp, -1, 0) > 2) proposeFree(v.g, v.at(0, 1), 5);
+}
+
 // Rule 15 (the opponent's stone): an OPP stone with three liberties has attached to
 // p, and two more OPP stones, one on the diagonal behind the open side and one two
 // points along it, wait to close p in: the mover closes it in at the point beside p,
@@ -218,6 +231,7 @@ void stoneRules(GameState& g, Point p) {
     if (libs >= 3) everyFrame(g, p, kTurns, stepBetweenPairs);
     if (libs >= 4 && mover) firstFrame(g, p, kTurns, splitShortStones);
     if (libs >= 4) everyFrame(g, p, kTurnsAndMirrors, thirdLineJumpOut);
+    if (status > 0 && mover) everyFrame(g, p, kTurnsAndMirrors, connectBeforePush);
     if (status > 0 && libs >= 3 && !mover) everyFrame(g, p, kTurnsAndMirrors, closeInBesideAttachment);
     if (status > 0) everyFrame(g, p, kTurns, wedgeIntoJump);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, haneTowardDeadStone);
