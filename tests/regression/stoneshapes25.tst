@@ -168,3 +168,102 @@ play B D8
 1 genmove W
 #? [C7]
 
+# Game position (gnugo-1 game024.sgf, after move 27): white's stone has attached to black's, another waits diagonally behind, and the point beyond lies on the first line: W closes black in at B6.
+clear_board
+play B F9
+play W J1
+play B B4
+play W C7
+play B H1
+play W E5
+play B E3
+play W F8
+play B G8
+play W E8
+play B G7
+play W G1
+play B H2
+play W G2
+play B H3
+play W E9
+play B G4
+play W F2
+play B D3
+play W G9
+play B F5
+play W H9
+play B E6
+play W D5
+play B D6
+play W B5
+play B C6
+1 genmove W
+#? [B6]*
+
+# Game position (gnugo-1 game032.sgf, after move 12): B closes white's stone in at F8 above the first line.
+clear_board
+play B H2
+play W F6
+play B J6
+play W A5
+play B G5
+play W D6
+play B G7
+play W E3
+play B E8
+play W B5
+play B F2
+play W F7
+1 genmove B
+#? [F8]
+
+# Game position (gnugo-3 game006.sgf, after move 45): W closes black in at C8, with its second stone one point further out.
+clear_board
+play B F4
+play W C9
+play B B4
+play W H3
+play B H4
+play W F6
+play B G2
+play W C5
+play B G3
+play W H2
+play B G7
+play W F7
+play B G6
+play W G8
+play B H8
+play W D7
+play B C4
+play W G5
+play B F5
+play W H5
+play B H6
+play W J6
+play B H7
+play W J4
+play B G4
+play W J7
+play B D4
+play W J8
+play B J5
+play W H5
+play B H9
+play W J5
+play B H1
+play W G5
+play B F8
+play W E8
+play B G9
+play W E6
+play B A7
+play W B7
+play B A6
+play W B6
+play B A5
+play W D5
+play B B8
+1 genmove W
+#? [C8]
+

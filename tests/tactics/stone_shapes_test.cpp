@@ -58,6 +58,61 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .)", WHITE, 5, 6, 0,
      {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}, {5, 7, 1002}}},
+    // The same attachment with the second white stone one point further out, beyond an
+    // empty point that no black stone touches, or with that point on the first line:
+    // white still closes black in beside it. A black stone beside that point, or no
+    // stone beyond it, and the rule stays silent (with nothing beyond, the step between
+    // white's diagonal pairs gives the point its own 3); so it does for black's stone.
+    {"close in before the extra stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . O . . .
+        . . . . X . . O .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 6, 3, {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}, {5, 8, 1002}}},
+    {"close in above the first line", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O .
+        . . . . . . X . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 8, 3, {{5, 7, 1001}, {6, 7, 1002}, {4, 8, 1002}}},
+    {"close in before the extra stone: a black stone beside the point beyond", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . O X . .
+        . . . . X . . O .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 6, 0, {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}, {5, 8, 1002}}},
+    {"close in before the extra stone: nothing beyond", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . O . . .
+        . . . . X . . . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 6, 3, {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}}},
+    {"close in before the extra stone: black's own stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . O . . .
+        . . . . X . . O .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 0, {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}, {5, 8, 1002}}},
     // Black's two-point jump with a white stone beside the gap next to the upper stone,
     // which a white stone above holds to three liberties: the wedge there is the point
     // for both sides.
