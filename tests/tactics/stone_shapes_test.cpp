@@ -58,6 +58,61 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .)", WHITE, 5, 6, 0,
      {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}, {5, 7, 1002}}},
+    // The same attachment with the second white stone one point further out, beyond an
+    // empty point that no black stone touches, or with that point on the first line:
+    // white still closes black in beside it. A black stone beside that point, or no
+    // stone beyond it, and the rule stays silent (with nothing beyond, the step between
+    // white's diagonal pairs gives the point its own 3); so it does for black's stone.
+    {"close in before the extra stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . O . . .
+        . . . . X . . O .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 6, 3, {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}, {5, 8, 1002}}},
+    {"close in above the first line", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O .
+        . . . . . . X . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 8, 3, {{5, 7, 1001}, {6, 7, 1002}, {4, 8, 1002}}},
+    {"close in before the extra stone: a black stone beside the point beyond", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . O X . .
+        . . . . X . . O .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 6, 0, {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}, {5, 8, 1002}}},
+    {"close in before the extra stone: nothing beyond", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . O . . .
+        . . . . X . . . .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 5, 6, 3, {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}}},
+    {"close in before the extra stone: black's own stone", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . X . . . . . .
+        . . . . . O . . .
+        . . . . X . . O .
+        . . X . O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 6, 0, {{5, 5, 1001}, {6, 5, 1002}, {4, 6, 1002}, {5, 8, 1002}}},
     // Black's two-point jump with a white stone beside the gap next to the upper stone,
     // which a white stone above holds to three liberties: the wedge there is the point
     // for both sides.
@@ -386,6 +441,95 @@ const Case kStoneCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 2, 5, 0, {{2, 4, 1001}, {3, 6, 1001}, {1, 5, 1002}, {3, 7, 1002}}},
+    // White's short stone (2,3) hangs on the diagonal of white's (3,4), with a friend two
+    // points below it, and black's wall pushes at (3,3): white connects there (5, plus 5
+    // for the wedge into the jump from (2,3) to (5,3)). With a second black stone below
+    // the push only the wedge's 5 is left; black's own look at the shape adds nothing.
+    {"connect before the push", R"(
+        . . . . . . . . .
+        . X O X . . . . .
+        . X . O . . . . .
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 3, 10, {{3, 4, 1002}, {2, 3, 1002}, {5, 3, 1002}, {3, 2, 1001}}},
+    {"connect before the push: the opponent to move", R"(
+        . . . . . . . . .
+        . X O X . . . . .
+        . X . O . . . . .
+        . . . . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 3, 5, {{3, 4, 1002}, {2, 3, 1002}, {5, 3, 1002}, {3, 2, 1001}}},
+    {"connect before the push: no friend below", R"(
+        . . . . . . . . .
+        . X O X . . . . .
+        . X . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 3, 0, {{3, 4, 1002}, {2, 3, 1002}, {5, 3, 1002}, {3, 2, 1001}}},
+    {"connect before the push: a second black stone below the push", R"(
+        . . . . . . . . .
+        . X O X . . . . .
+        . X . O . . . . .
+        . X . . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 3, 5, {{3, 4, 1002}, {2, 3, 1002}, {5, 3, 1002}, {3, 2, 1001}}},
+    // White's second-line stone has black's two-liberty stone beside it and black's
+    // three-liberty stone on the far diagonal: black extends its short stone along the
+    // second line, joining (3,3), before white's block there catches it (plus 1 from the
+    // short stone's own extension). When black's stone could run out along the first
+    // line to (2,2), or white's block would have three liberties, only that 1 is left.
+    {"extend the short second-line stone", R"(
+        . . . . . . . . .
+        . . . X O . . . .
+        . . X O O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 3, 4, {{2, 5, 1002}, {2, 4, 1001}, {3, 6, 1001}, {3, 3, 1001}}},
+    {"extend the short second-line stone: no diagonal stone", R"(
+        . . . . . . . . .
+        . . . X O . . . .
+        . . X O O . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 3, 1, {{2, 5, 1002}, {2, 4, 1001}, {3, 6, 1001}, {3, 3, 1001}}},
+    {"extend the short second-line stone: it runs out to its friend", R"(
+        . . . . . . . . .
+        . X . X O . . . .
+        . . X O O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 3, 1, {{2, 5, 1002}, {2, 4, 1001}, {3, 6, 1001}, {3, 3, 1001}, {2, 2, 1001}}},
+    {"extend the short second-line stone: white's block gets three liberties", R"(
+        . . . . . . . . .
+        . . . X O . . . .
+        . . . O O X . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 2, 3, 1, {{2, 5, 1002}, {2, 4, 1001}, {3, 6, 1001}}},
     // A black second-line stone wedged between white stones over black's area: black
     // hanes under a white stone, white takes the first-line point from both sides.
     {"wedged second-line stone: the mover's hane", R"(

@@ -25,6 +25,7 @@ void fourthLineWallExtension(const View& v);   // rule 19
 void shortStringExtension(const View& v);      // rule 25
 void firstLineBetweenGaps(const View& v);      // rule 29
 void secondLineKnightLink(const View& v);      // rule 30
+void extendShortSecondLineStone(const View& v);  // rule 31
 void wedgedOnSecondLine(const View& v);        // rule 33
 void counterFromPinchedStone(const View& v);   // rule 34
 void blockUnderThirdLine(const View& v);       // rule 35

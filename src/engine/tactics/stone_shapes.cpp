@@ -135,17 +135,41 @@ void stepOutBetween(const View& v) {
     if (v.empty(2, -1) || v.empty(2, 1)) propose(v.g, v.at(1, 0), 3);
 }
 
+// Rule 13 (the mover's stone): p's short friend (two liberties) sits on p's diagonal,
+// another friend two points below it, and an OPP stone two points aside pushes in at
+// the open point beside p, which would cut p off and put the short friend in atari:
+// the mover connects solidly there, while the opponent's stone behind p would have
+// more than two liberties. With a second OPP stone below the pushing one the rule stays
+// silent; the opponent's side of the shape is left to other rules (in played games
+// GNU Go chose other points there).
+void connectBeforePush(const View& v) {
+    if (!v.mine || !v.empty(0, 1) || !v.empty(0, -1) || !v.oppAt(0, 2) || v.libs(0, 2) <= 2) return;
+    if (!v.ownAt(1, 1) || v.libs(1, 1) != 2 || !v.ownAt(-2, 1) || v.oppAt(-1, 2)) return;
+    if (v.after(v.opp, -1, 0) > 2) proposeFree(v.g, v.at(0, 1), 5);
+}
+
 // Rule 15 (the opponent's stone): an OPP stone with three liberties has attached to
-// p, and two more OPP stones, one on the diagonal behind the open side and one two
-// points along it, wait to close p in: the mover closes it in at the point beside p,
-// while p's hane under the attached stone (the diagonal ahead) would have two
-// liberties. The owner's hane itself is left to other rules: in played games the
-// point beside was the stronger move for both sides.
+// p, and an OPP stone on the diagonal behind p's open side waits to close p in: the
+// mover closes it in at the point beside p, while p's hane under the attached stone
+// (the diagonal ahead) would have two liberties. The owner's hane itself is left to
+// other rules: in played games the point beside was the stronger move for both sides.
+bool attachedAndWaiting(const View& v) {
+    if (!v.oppLiving(1, 0) || v.libs(1, 0) != 3 || !v.oppLiving(-1, 1) || v.libs(-1, 1) <= 1) return false;
+    return v.free(0, 1) && v.free(1, 1) && v.after(v.own, 1, 1) > 1;
+}
+
+// Rule 15, first family: the second waiting OPP stone stands two points along p's
+// open side.
 void closeInBesideAttachment(const View& v) {
-    if (!v.oppLiving(1, 0) || v.libs(1, 0) != 3) return;
-    if (!v.oppLiving(-1, 1) || v.libs(-1, 1) <= 1 || !v.oppAt(0, 2) || v.libs(0, 2) <= 1) return;
-    if (!v.free(0, 1) || !v.free(1, 1) || v.after(v.own, 1, 1) <= 1) return;
-    propose(v.g, v.at(0, 1), 3);
+    if (attachedAndWaiting(v) && v.oppAt(0, 2) && v.libs(0, 2) > 1) propose(v.g, v.at(0, 1), 3);
+}
+
+// Rule 15, second family: the point two along p's open side is empty, with no stone of
+// p's colour beside it, and an OPP stone stands beyond it (or it lies on the first
+// line).
+void closeInBeforeExtraStone(const View& v) {
+    if (!attachedAndWaiting(v) || !v.empty(0, 2) || !noNeighbourOfColour(v.g, v.own, v.at(0, 2))) return;
+    if (v.oppAt(0, 3) || v.g.edgeLine[v.at(0, 2)] == 1) propose(v.g, v.at(0, 1), 3);
 }
 
 // Rule 18: OPP stones on both sides of p and two own stones on the diagonals of the
@@ -218,7 +242,9 @@ void stoneRules(GameState& g, Point p) {
     if (libs >= 3) everyFrame(g, p, kTurns, stepBetweenPairs);
     if (libs >= 4 && mover) firstFrame(g, p, kTurns, splitShortStones);
     if (libs >= 4) everyFrame(g, p, kTurnsAndMirrors, thirdLineJumpOut);
+    if (status > 0 && mover) everyFrame(g, p, kTurnsAndMirrors, connectBeforePush);
     if (status > 0 && libs >= 3 && !mover) everyFrame(g, p, kTurnsAndMirrors, closeInBesideAttachment);
+    if (status > 0 && libs >= 3 && !mover) everyFrame(g, p, kTurnsAndMirrors, closeInBeforeExtraStone);
     if (status > 0) everyFrame(g, p, kTurns, wedgeIntoJump);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, haneTowardDeadStone);
     if (status > 0) everyFrame(g, p, kTurns, linkAheadBetween);
@@ -233,6 +259,7 @@ void stoneRules(GameState& g, Point p) {
     if (mover && libs < 5) everyFrame(g, p, kTurnsAndMirrors, cornerTwoTwo);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, firstLineBetweenGaps);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, secondLineKnightLink);
+    if (status > 0) everyFrame(g, p, kTurnsAndMirrors, extendShortSecondLineStone);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, wedgedOnSecondLine);
     if (status > 0) everyFrame(g, p, kTurns, counterFromPinchedStone);
     if (status > 0) everyFrame(g, p, kTurnsAndMirrors, blockUnderThirdLine);

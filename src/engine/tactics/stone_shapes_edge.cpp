@@ -147,6 +147,20 @@ void secondLineKnightLink(const View& v) {
     proposeFree(v.g, v.pick(v.at(0, 1), v.at(-1, 1)), 2);
 }
 
+// Rule 31 (the opponent's second-line stone; frame: first step along the edge, second
+// to it): the mover's two-liberty stone sits beside p on the second line, and a mover's
+// three-liberty stone presses p from the diagonal on the far side. The mover extends
+// its short stone along the second line, away from p, where it gains liberties and the
+// opponent's block would have only two, as long as the opponent could catch the stone.
+void extendShortSecondLineStone(const View& v) {
+    GameState& g = v.g;
+    if (v.mine || v.lineRight() != 2 || !v.oppAt(-1, 0) || v.libs(-1, 0) != 2) return;
+    if (!v.oppAt(1, -1) || v.libs(1, -1) != 3) return;
+    if (!v.free(-2, 0) || g.edgeLine[v.at(-2, 0)] != 2) return;
+    if (v.after(v.own, -2, 0) != 2 || v.after(v.opp, -2, 0) <= 2) return;
+    if (stringCapturable(v.g, v.opp, v.own, g.moveCount, v.at(-1, 0))) propose(v.g, v.at(-2, 0), 3);
+}
+
 // Rule 33 (frame: first step along the edge, second to it): a second-line stone between
 // two OPP stones; the mover hanes under one, the opponent takes the first line below p.
 void wedgedOnSecondLine(const View& v) {
