@@ -324,6 +324,84 @@ const Case kThreeLibertyCases[] = {
         . . O . . . X . .
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 1, 5, 0, {{2, 7, -12}, {2, 4, 1001}, {3, 5, 1002}}},
+    // Black's E5-F5 has wedged in between white's F6 and F4, and white's G5 closes the
+    // wedge from the side. Of the two cutting points G6 and G4, a black cut at G4 would
+    // threaten both F4 and G5 and cannot be caught: white connects there, black cuts
+    // there. Score: F4's string (1). (A game position.)
+    {"connect beside a wedge", R"(
+        . . . . O . . X X
+        . . . . . O . . .
+        . X . . . . . . .
+        . . X . . O . . .
+        . . . . X X O . .
+        . X X . . O . . .
+        . O O . . . X . .
+        . . . . O . . . .
+        . . . . . . . . .)", WHITE, 6, 7, 1},
+    {"cut beside a wedge", R"(
+        . . . . O . . X X
+        . . . . . O . . .
+        . X . . . . . . .
+        . . X . . O . . .
+        . . . . X X O . .
+        . X X . . O . . .
+        . O O . . . X . .
+        . . . . O . . . .
+        . . . . . . . . .)", BLACK, 6, 7, 1},
+    {"connect beside a wedge: the side stone is linked to a second one", R"(
+        . . . . O . . X X
+        . . . . . O . . .
+        . X . . . . . . .
+        . . X . . O . . .
+        . . . . X X O O .
+        . X X . . O . . .
+        . O O . . . X . .
+        . . . . O . . . .
+        . . . . . . . . .)", WHITE, 6, 7, 0},
+    {"connect beside a wedge: without black's G3 the cut would threaten neither string", R"(
+        . . . . O . . X X
+        . . . . . O . . .
+        . X . . . . . . .
+        . . X . . O . . .
+        . . . . X X O . .
+        . X X . . O . . .
+        . O O . . . . . .
+        . . . . O . . . .
+        . . . . . . . . .)", WHITE, 6, 7, 0},
+    // Black's hane at C6 under white's C7 leaves it two liberties beside black's
+    // three-liberty stones C6 and D7, and black could take it: white extends at B7 to
+    // four liberties. Each black stone beside it adds its size and C7's (1 + 1). (A game
+    // position.)
+    {"extend a short string beside a three-liberty string", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . X . X . . . .
+        . O . . . . . X .
+        O . . . X . . O X
+        . . . . . . . O .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 2, 4},
+    {"extend a short string: the extension would have only three liberties", R"(
+        . . . . . . . . .
+        . X . . . . . . .
+        . . O X . . . . .
+        . . X . X . . . .
+        . O . . . . . X .
+        O . . . X . . O X
+        . . . . . . . O .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 3, 2, 0},
+    {"extend a short string: only the short string's owner extends", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O X . . . . .
+        . . X . X . . . .
+        . O . . . . . X .
+        O . . . X . . O X
+        . . . . . . . O .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 3, 2, 0},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Shape rules around strings with exactly three liberties: the link of a knight's
 // move that a hane keeps, the hane that leaves a string near the edge in a ladder, the
-// second-line blocks, cuts and escapes beside the edge, the diagonal extension, and the
-// point between two own three-liberty stones that a cut would split.
+// second-line blocks, cuts and escapes beside the edge, the diagonal extension, the
+// point between two own three-liberty stones that a cut would split, the escape of the
+// mover's short string beside a three-liberty string, and the connection beside a wedge.
 
 #include <utility>
 
@@ -142,6 +143,71 @@ void cutBetweenThreeLiberties(const View& v) {
     if (pressed(1) || pressed(-1)) propose(v.g, v.at(1, 0), 3);
 }
 
+// Stones of colour c within two steps of x (orthogonal, diagonal or two along a line)
+// outside string v: the friends an extension at x leans toward.
+int friendsNear(const GameState& g, int c, Point x, int v) {
+    int n = 0;
+    for (int d : {21, -21, 1, -1, 20, 22, -20, -22, 42, -42, 2, -2})
+        n += g.board[x + d] == c && g.stringId[x + d] != v;
+    return n;
+}
+
+// Rule 24, for the opponent's p: the mover's string n beside p, down to two liberties
+// against p's three, can be captured as it stands; it extends where it gets four or more
+// liberties (more than p has) and is not caught: the liberty giving more liberties, then
+// the one leaning toward more of its friends.
+void escapeShortNeighbour(GameState& g, Point p, Point n) {
+    const int mover = g.board[n], other = mover ^ 4;
+    Point l1 = 0, l2 = 0;
+    if (g.pointStatus[n] <= 0 || !findTwoLiberties(g, n, l1, l2)) return;
+    if (g.moveList[g.moveCount] == 0 || !stringCapturable(g, mover, other, g.moveCount, n)) return;
+    Point best = 0;
+    int bestLiberties = 4, bestFriends = -1;
+    for (Point x : {l1, l2}) {
+        const int liberties = libertiesAfterPlay(g, mover, x);
+        const int friends = friendsNear(g, mover, x, g.stringId[n]);
+        if (g.stringId[x] != 0 || liberties < bestLiberties) continue;
+        if (liberties == bestLiberties && friends <= bestFriends) continue;
+        if (tryMove(g, mover, other, g.moveCount, x)) continue;
+        best = x;
+        bestLiberties = liberties;
+        bestFriends = friends;
+    }
+    if (best != 0) propose(g, best, g.stringSize[g.stringId[p]] + g.stringSize[g.stringId[n]]);
+}
+
+// Rule 24 for each of the mover's two-liberty strings beside the opponent's p (each
+// string once).
+void shortNeighbours(GameState& g, Point p) {
+    if (g.board[p] == g.choice.moverColour) return;
+    int seen[4] = {0, 0, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        const Point n = p + kNeighbourSteps[i];
+        if (g.board[n] != (g.board[p] ^ 4) || g.stringLiberties[n] != 2) continue;
+        seen[i] = g.stringId[n];
+        bool again = false;
+        for (int j = 0; j < i; ++j) again = again || seen[j] == seen[i];
+        if (!again) escapeShortNeighbour(g, p, n);
+    }
+}
+
+// Rule 26: the opponent's stone has wedged in between p and the own three-liberty stone
+// beyond it, and an own three-liberty stone closes the wedge from the side, diagonal to
+// p. Of the two cutting points left beside that stone, the one next to p is taken (the
+// mover connects, the opponent cuts) when a cutting stone there could not be captured and
+// would threaten both p's string and the diagonal string, so that one of them is lost.
+void connectBesideWedge(const View& v) {
+    if (!v.oppAt(0, -1) || (v.libs(0, -1) <= 2 && v.status(0, -1) <= 0)) return;
+    if (!v.ownAt(0, -2) || v.libs(0, -2) != 3 || !v.ownAt(1, -1) || v.libs(1, -1) != 3 || !v.free(1, 0)) return;
+    if (v.id(0, -2) == v.id(0, 0) || v.id(1, -1) == v.id(0, 0)) return;
+    if (v.after(v.opp, 1, 0) <= 1 || v.after(v.opp, 1, -2) <= 1) return;
+    const Point cut = v.at(1, 0);
+    if (tryMove(v.g, v.opp, v.own, v.g.moveCount, cut)) return;
+    if (stringCapturableAfterReply(v.g, v.own, v.opp, cut, v.p) &&
+        stringCapturableAfterReply(v.g, v.own, v.opp, cut, v.at(1, -1)))
+        propose(v.g, cut, v.size());
+}
+
 // The rules of the main loop for a stone of a three-liberty string.
 void threeLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, kTurnsAndMirrors, sideStepAfterReply);
@@ -155,6 +221,8 @@ void threeLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, analysis::kEightFrames, descendBesideDeadStone);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
+    shortNeighbours(g, p);
+    everyFrame(g, p, kTurnsAndMirrors, connectBesideWedge);
 }
 
 }  // namespace
