@@ -42,6 +42,19 @@ const char* const kOpenSideAtari = R"(
         . . X X O X . . .
         . . . O . . . . .)";
 
+// White's corner stone (9,1), its friend (7,1) across the gap (8,1) and its stone
+// (8,2) beside the liberty (9,2); black's (8,3) stands beside the point beyond.
+const char* const kBlockBeyond = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        O X . . . . . . .
+        . O X . . . . . .
+        O . . . . . . . .)";
+
 // Consecutive entries: the position where the rule fires, then its near-miss.
 const Case kTwoLibertyPairs[] = {
     // Black's two-liberty stone extends between white stones of two groups (3) and
@@ -768,6 +781,37 @@ const Case kTwoLibertyPairs[] = {
         . . . O . . . . .)", BLACK, 7, 5, 1, {}, 8, 5},
     {"atari from the open side after a white move nearby", kOpenSideAtari, BLACK, 7, 5, 19, {}, 6, 7},
     {"atari from the open side: the last move was in the far corner", kOpenSideAtari, BLACK, 7, 5, 15, {}, 2, 2},
+    // White's corner stone (9,1) has its friend (7,1) one point away across the gap
+    // (8,1); black cannot play at (9,2) beside white's (8,2) without standing in atari,
+    // so black blocks one point further at (9,3), beside its own (8,3), and white's
+    // extension to (9,2) is then caught (10). Nothing when white's (8,2) has room
+    // above it and the stones beyond the gap are strong, so that the extension would
+    // connect out; nor without black's stone beside the block; nor for white, whose
+    // extension there GNU Go does not play.
+    {"block beyond the liberty the mover cannot play", kBlockBeyond, BLACK, 9, 3, 10},
+    {"block beyond the liberty: the extension would connect out", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        O O . . . . . . .
+        O . . . . . . . .
+        . O X . . . . . .
+        O . . . . . . . .)", BLACK, 9, 3, 0},
+    {"block beyond the liberty, again", kBlockBeyond, BLACK, 9, 3, 10},
+    {"block beyond the liberty: no black stone beside the block", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        O X . . . . . . .
+        . O . . . . . . .
+        O . . . . . . . .)", BLACK, 9, 3, 0},
+    {"block beyond the liberty, for black", kBlockBeyond, BLACK, 9, 3, 10},
+    {"block beyond the liberty: not for the owner of the short string", kBlockBeyond, WHITE, 9, 3, 0},
 };
 
 }  // namespace

@@ -266,6 +266,24 @@ void jumpTowardFriend(const View& v) {
     if (v.oppLiving(1, 1) && v.empty(0, 1)) propose(v.g, v.at(1, 0), 3);
 }
 
+// Rule 24 (the opponent's string, with its own stone one point away sideways across
+// the empty gap): p's liberty x ahead is flanked by one of its own stones, and the
+// mover cannot play there without standing in atari. The mover blocks one point
+// beyond x instead, beside its own stone diagonal to x, where it keeps more than two
+// liberties, when p's extension to x is then caught. (For the mover's own string the
+// extension at x before the block was almost never GNU Go's move, so the rule is the
+// attacker's only.)
+void blockBeyondLiberty(const View& v) {
+    GameState& g = v.g;
+    if (v.mine || !v.empty(0, -1) || !v.ownAt(0, -2) || !v.empty(1, 0) || !v.empty(2, 0)) return;
+    if (!(v.ownAt(1, -1) && v.oppAt(2, -1)) && !(v.ownAt(1, 1) && v.oppAt(2, 1))) return;
+    if (v.id(1, 0) != 1497 && !(v.free(1, 0) && v.after(v.opp, 1, 0) == 1)) return;
+    const int s = v.id(0, 0);
+    const Point x = v.at(1, 0), far = v.at(2, 0);
+    if (otherLiberty(g, s, x) == 0 || g.stringId[far] != 0 || v.after(v.opp, 2, 0) <= 2) return;
+    if (captureEscape(g, v.opp, s) == 0 && tryAfterReply(g, v.own, v.opp, far, x)) propose(g, far, 10);
+}
+
 // Rule 25: p's liberty ahead between an own stone on the diagonal and OPP stones; the
 // mover takes the other diagonal, the opponent the point ahead.
 void pushBesideOwnStone(const View& v) {
@@ -375,7 +393,7 @@ void cutFromFriend(const View& v) {
 //   a value the analysis never writes (group codes are 10 and up, race and weak-group
 //   stones 2 and 5-8, the readers' dead marks negative), so they could never fire;
 // - rule 10: its point carries the mover's suicide mark, which propose() refuses;
-// - rules 3, 21, 23, 24, 34 and 35: in positions where their cells hold, GNU Go
+// - rules 3, 21, 23, 34 and 35: in positions where their cells hold, GNU Go
 //   level 10 answered elsewhere almost every time;
 // - rule 29, read as the first-line slide to the 1-2 point under an OPP stone on the
 //   2-2 point: GNU Go played it in about a third of the positions where it fired;
@@ -401,6 +419,7 @@ void twoLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, kTurnsAndMirrors, squeezeShortStone);
     everyFrame(g, p, kTurns, atariFromOpenSide);
     everyFrame(g, p, kTurnsAndMirrors, secondLineUndercut);
+    everyFrame(g, p, kTurnsAndMirrors, blockBeyondLiberty);
     everyFrame(g, p, kTurnsAndMirrors, blockDeadStone);
     everyFrame(g, p, kTurnsAndMirrors, linkAlongEdge);
     everyFrame(g, p, kTurnsAndMirrors, jumpTowardFriend);
