@@ -1,5 +1,6 @@
 # Two-liberty shapes met in games against GNU Go: the block one point beyond a
-# liberty of the other's short string where the mover would stand in atari.
+# liberty of the other's short string where the mover would stand in atari, and the
+# connection of a fourth-line string to its third-line friend.
 # Entries marked * are not played at level 1 yet: the block is proposed there, but a
 # bigger candidate wins.
 # Coordinates: columns A..J (no I) left to right, rows 1..9 bottom to top.
@@ -236,3 +237,43 @@ play B B4
 40 genmove W
 #? [C1]*
 
+# White connects its fourth-line string to its third-line friend at G8, where the cut
+# would be atari, after the other's move beside it (game record move 35).
+clear_board
+play B E3
+play W E1
+play B J6
+play W H3
+play B E6
+play W C7
+play B E2
+play W D2
+play B H6
+play W G2
+play B B8
+play W D5
+play B D3
+play W D1
+play B D8
+play W F4
+play B C2
+play W D6
+play B C8
+play W B6
+play B F1
+play W B4
+play B F2
+play W B2
+play B C3
+play W E5
+play B B3
+play W G7
+play B E7
+play W F8
+play B E8
+play W G6
+play B C4
+play W B5
+play B F7
+50 genmove W
+#? [G8]
