@@ -42,6 +42,45 @@ const char* const kOpenSideAtari = R"(
         . . X X O X . . .
         . . . O . . . . .)";
 
+// White's corner stone (9,1), its friend (7,1) across the gap (8,1) and its stone
+// (8,2) beside the liberty (9,2); black's (8,3) stands beside the point beyond.
+const char* const kBlockBeyond = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        O X . . . . . . .
+        . O X . . . . . .
+        O . . . . . . . .)";
+
+// Black's fourth-line stone (5,4) pressed by white's (4,4) and (5,5), its liberty
+// (5,3) beside black's third-line stone (6,3).
+const char* const kThirdLineFriend = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X O . . . .
+        . . X . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)";
+
+// As kThirdLineFriend, the third-line friend a pair (6,3)-(7,3) held by short white
+// stones (7,2) and (8,3), black's (8,2) under them.
+const char* const kFriendBesideShortStones = R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X O . . . .
+        . . X . . . . . .
+        . O X . . . . . .
+        . X O . . . . . .
+        . . . . . . . . .)";
+
 // Consecutive entries: the position where the rule fires, then its near-miss.
 const Case kTwoLibertyPairs[] = {
     // Black's two-liberty stone extends between white stones of two groups (3) and
@@ -768,6 +807,60 @@ const Case kTwoLibertyPairs[] = {
         . . . O . . . . .)", BLACK, 7, 5, 1, {}, 8, 5},
     {"atari from the open side after a white move nearby", kOpenSideAtari, BLACK, 7, 5, 19, {}, 6, 7},
     {"atari from the open side: the last move was in the far corner", kOpenSideAtari, BLACK, 7, 5, 15, {}, 2, 2},
+    // White's corner stone (9,1) has its friend (7,1) one point away across the gap
+    // (8,1); black cannot play at (9,2) beside white's (8,2) without standing in atari,
+    // so black blocks one point further at (9,3), beside its own (8,3), and white's
+    // extension to (9,2) is then caught (10). Nothing when white's (8,2) has room
+    // above it and the stones beyond the gap are strong, so that the extension would
+    // connect out; nor without black's stone beside the block; nor for white, whose
+    // extension there GNU Go does not play.
+    {"block beyond the liberty the mover cannot play", kBlockBeyond, BLACK, 9, 3, 10},
+    {"block beyond the liberty: the extension would connect out", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        O O . . . . . . .
+        O . . . . . . . .
+        . O X . . . . . .
+        O . . . . . . . .)", BLACK, 9, 3, 0},
+    // White has just played (4,4) beside the point (5,3) where its cut would also put
+    // black's (5,4) in atari: black connects there to its third-line stone (score its
+    // size, 1, on top of the plain liberty). Nothing when white's last move was away
+    // from that point, nor when the third-line stone is short of liberties itself.
+    {"connect to the third-line friend after a white move beside the cut", kThirdLineFriend, BLACK, 5, 3, 2, {}, 4, 4},
+    {"connect to the third-line friend: the last move was away from the cut", kThirdLineFriend, BLACK, 5, 3, 1, {}, 5, 5},
+    {"connect to the third-line friend, again", kThirdLineFriend, BLACK, 5, 3, 2, {}, 4, 4},
+    {"connect to the third-line friend: the friend has three liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . O . . . . .
+        . . . X O . . . .
+        . . X . . . . . .
+        . . O . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 5, 3, 1, {}, 4, 4},
+    // The same connection beside short white stones that live, but not when one of
+    // them off the first line is already dead (black's group is settled there).
+    {"connect to the third-line friend beside short living stones", kFriendBesideShortStones, BLACK, 5, 3, 3,
+     {{7, 2, 1001}, {8, 3, 1002}}, 4, 4},
+    {"connect to the third-line friend: a dead stone beside it off the first line", kFriendBesideShortStones, BLACK,
+     5, 3, 1, {{7, 2, -5}, {8, 3, 1002}}, 4, 4},
+    {"block beyond the liberty, again", kBlockBeyond, BLACK, 9, 3, 10},
+    {"block beyond the liberty: no black stone beside the block", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        O X . . . . . . .
+        . O . . . . . . .
+        O . . . . . . . .)", BLACK, 9, 3, 0},
+    {"block beyond the liberty, for black", kBlockBeyond, BLACK, 9, 3, 10},
+    {"block beyond the liberty: not for the owner of the short string", kBlockBeyond, WHITE, 9, 3, 0},
 };
 
 }  // namespace

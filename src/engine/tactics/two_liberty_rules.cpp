@@ -212,6 +212,41 @@ void squeezeShortStone(const View& v) {
     proposeFree(v.g, v.pick(v.at(2, 0), v.at(0, 1)), 10);
 }
 
+// True when the weak dead a stones (fewer than three liberties, negative pointStatus)
+// beside string t are at most one, standing on the first line.
+bool firstLineDeadNeighbour(const GameState& g, int a, int t) {
+    Point seen = 0;
+    for (Point q = 132; q <= 308; ++q) {
+        if (g.board[q] <= 0 || g.stringId[q] != t) continue;
+        for (int d : kNeighbourSteps) {
+            const Point n = q + d;
+            if (g.board[n] != a || g.stringLiberties[n] >= 3 || g.pointStatus[n] >= 0 || n == seen) continue;
+            const bool firstLine = g.rowOf[n] == 6 || g.rowOf[n] == 14 || g.colOf[n] == 6 || g.colOf[n] == 14;
+            if (seen != 0 || !firstLine) return false;
+            seen = n;
+        }
+    }
+    return true;
+}
+
+// Rule 21 (the mover's string on the fourth line, the opponent having just played
+// beside or diagonal to p's liberty x on the third line): x is the point diagonal to
+// p between it and an own four-liberty string, where the opponent's cut would also put
+// p in atari. The mover connects there. (For the opponent's string GNU Go seldom
+// cut there, and with the last move elsewhere it mostly played elsewhere too.)
+void connectToThirdLine(const View& v) {
+    GameState& g = v.g;
+    if (!v.mine || v.lineRight() != 4 || !v.free(0, 1) || !v.empty(0, 2) || !v.empty(0, 3)) return;
+    const Point x = v.at(0, 1), m = g.moveList[g.moveCount];
+    if (m <= 0 || std::abs(m / 21 - x / 21) > 1 || std::abs(m % 21 - x % 21) > 1) return;
+    for (int f : {1, -1}) {
+        if (!v.ownAt(f, 1) || v.libs(f, 1) != 4 || v.id(f, 1) == v.id(0, 0)) continue;
+        if (!firstLineDeadNeighbour(g, v.opp, v.id(f, 1))) continue;
+        propose(g, x, g.stringSize[v.id(f, 1)]);
+        return;
+    }
+}
+
 // Rule 22: a second-line string beside an OPP stone that an own stone beyond holds:
 // the mover's hane under the OPP stone, or the opponent's block under p.
 void secondLineUndercut(const View& v) {
@@ -264,6 +299,24 @@ void extendTowardKnightFriend(const View& v) {
 void jumpTowardFriend(const View& v) {
     if (!v.free(1, 0) || !v.empty(2, 0) || !v.empty(2, 1) || !v.empty(2, -1) || !v.ownLiving(3, 0)) return;
     if (v.oppLiving(1, 1) && v.empty(0, 1)) propose(v.g, v.at(1, 0), 3);
+}
+
+// Rule 24 (the opponent's string, with its own stone one point away sideways across
+// the empty gap): p's liberty x ahead is flanked by one of its own stones, and the
+// mover cannot play there without standing in atari. The mover blocks one point
+// beyond x instead, beside its own stone diagonal to x, where it keeps more than two
+// liberties, when p's extension to x is then caught. (For the mover's own string the
+// extension at x before the block was almost never GNU Go's move, so the rule is the
+// attacker's only.)
+void blockBeyondLiberty(const View& v) {
+    GameState& g = v.g;
+    if (v.mine || !v.empty(0, -1) || !v.ownAt(0, -2) || !v.empty(1, 0) || !v.empty(2, 0)) return;
+    if (!(v.ownAt(1, -1) && v.oppAt(2, -1)) && !(v.ownAt(1, 1) && v.oppAt(2, 1))) return;
+    if (v.id(1, 0) != 1497 && !(v.free(1, 0) && v.after(v.opp, 1, 0) == 1)) return;
+    const int s = v.id(0, 0);
+    const Point x = v.at(1, 0), far = v.at(2, 0);
+    if (otherLiberty(g, s, x) == 0 || g.stringId[far] != 0 || v.after(v.opp, 2, 0) <= 2) return;
+    if (captureEscape(g, v.opp, s) == 0 && tryAfterReply(g, v.own, v.opp, far, x)) propose(g, far, 10);
 }
 
 // Rule 25: p's liberty ahead between an own stone on the diagonal and OPP stones; the
@@ -375,8 +428,11 @@ void cutFromFriend(const View& v) {
 //   a value the analysis never writes (group codes are 10 and up, race and weak-group
 //   stones 2 and 5-8, the readers' dead marks negative), so they could never fire;
 // - rule 10: its point carries the mover's suicide mark, which propose() refuses;
-// - rules 3, 21, 23, 24, 34 and 35: in positions where their cells hold, GNU Go
-//   level 10 answered elsewhere almost every time;
+// - rules 3, 23 and 35: in positions where their cells hold, GNU Go level 10
+//   answered elsewhere almost every time (rule 35 read as the jump along the first or
+//   second line toward a mover's stone two points beyond: in none of seven);
+// - rule 34, read as the second-line point diagonal to a first-line stone under an
+//   OPP wall: its cells never held in replayed games;
 // - rule 29, read as the first-line slide to the 1-2 point under an OPP stone on the
 //   2-2 point: GNU Go played it in about a third of the positions where it fired;
 // - rule 9, read as the net that catches the string however it extends: the cells
@@ -400,7 +456,9 @@ void twoLibertyStone(GameState& g, Point p) {
     if (mover) everyFrame(g, p, kTurnsAndMirrors, extendTowardKnightFriend);
     everyFrame(g, p, kTurnsAndMirrors, squeezeShortStone);
     everyFrame(g, p, kTurns, atariFromOpenSide);
+    everyFrame(g, p, kTurns, connectToThirdLine);
     everyFrame(g, p, kTurnsAndMirrors, secondLineUndercut);
+    everyFrame(g, p, kTurnsAndMirrors, blockBeyondLiberty);
     everyFrame(g, p, kTurnsAndMirrors, blockDeadStone);
     everyFrame(g, p, kTurnsAndMirrors, linkAlongEdge);
     everyFrame(g, p, kTurnsAndMirrors, jumpTowardFriend);
