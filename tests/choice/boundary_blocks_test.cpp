@@ -1,6 +1,7 @@
 // The boundary rules that net a two-liberty string at the knight's move, and those that
 // answer the other's stone just played: the connection against a peep and the block of a
-// push into the mover's area. Each case runs in all eight orientations of its picture;
+// push into the mover's area, and the escape from the first-line hane's atari that
+// ataris the hane. Each case runs in all eight orientations of its picture;
 // black is the mover. Stones get status 20, empty points
 // 3000 (nobody's), then the listed points get the listed codes.
 
@@ -74,6 +75,19 @@ constexpr const char* kFirstLineHane = R"(
 const std::vector<std::pair<Cell, int>> kBlackCorner = {
     {{1, 1}, 5000}, {{1, 2}, 5000}, {{1, 3}, 5000}, {{2, 1}, 5000}, {{2, 2}, 5000}};
 
+// White's first-line hane (1,4), just played, puts black's string (1,2)-(1,3)-(2,3) in
+// atari; its last liberty is (2,4), and black's (3,4) waits beside it.
+constexpr const char* kHaneAtari = R"(
+    O X X O . . . . .
+    O O X . . . . . .
+    . . O X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const BlockCase kCases[] = {
     {"KnightsMoveNetsTheTwoLibertyString", kKnightsNet, {9, 9}, {}, {7, 8}, 7, true},
     // Without white's (6,8) the corner stones cannot get out even now: no net is needed.
@@ -135,6 +149,42 @@ const BlockCase kCases[] = {
         . . . . . . . . .
         . . . . . . . O .
         . . . . . . . . .)", {8, 8}, kBlackCorner, {0, 0}, 17},
+    // White's hane (1,4) puts black's (1,2)-(1,3)-(2,3) in atari; its last liberty (2,4),
+    // over the hane, is the escape that ataris the hane stone.
+    {"EscapeOverTheHaneAtarisIt", kHaneAtari, {1, 4}, {}, {2, 4}, 13, true},
+    // The same stones, but white's last move was elsewhere: the hane is old news.
+    {"OldAtariingHaneIsLeft", R"(
+        O X X O . . . . .
+        O O X . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O .
+        . . . . . . . . .)", {8, 8}, {}, {0, 0}, 13},
+    // Without white's (3,3) black's string keeps two liberties: the hane takes nothing yet.
+    {"HaneWithoutAtariIsLeft", R"(
+        O X X O . . . . .
+        O O X . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {1, 4}, {}, {0, 0}, 13},
+    // White's (2,5) and (3,5) make the escape at (2,4) a stone that is captured anyway.
+    {"EscapeThatDiesIsLeft", R"(
+        O X X O . . . . .
+        O O X . O . . . .
+        . . O . O . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {1, 4}, {}, {0, 0}, 13},
 };
 
 class BoundaryBlock : public ::testing::TestWithParam<BlockCase> {};

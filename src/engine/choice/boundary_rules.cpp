@@ -326,6 +326,28 @@ Point blockThePushIntoTheArea(GameState& g, int o, int m) {
     return 0;
 }
 
+// True when x touches a stone of the string at i.
+bool touchesString(const GameState& g, Point x, Point i) {
+    for (int d : kNeighbourSteps)
+        if (g.stringId[x + d] == g.stringId[i] && isStone(g, x + d)) return true;
+    return false;
+}
+
+// Rule 13: the other's first-line stone h, just played with two liberties, puts the mover's
+// living first-line string i beside it in atari, and the string's last liberty x is the
+// second-line point over h (diagonal to i): the escape at x is also the atari on h. Played
+// when the escaping stone stands safely.
+Point escapeWithAtariOverTheHane(GameState& g, int o, int m) {
+    const Point h = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
+    if (h <= 0 || g.board[h] != o || libs(g, h) != 2) return 0;
+    return alongEdges(g, h, 1, [&](const EdgeFrame& f, int side) -> Point {
+        const Point i = h - side;     // the mover's first-line stone beside the hane
+        const Point x = h - f.f;      // the point over the hane, diagonal to i
+        if (!liveStone(g, m, i) || libs(g, i) != 1 || !isFree(g, x) || !touchesString(g, x, i)) return 0;
+        return standsSafely(g, m, o, x) ? x : 0;
+    });
+}
+
 }  // namespace
 
 bool noWeakTouch(const GameState& g, int c, int s) {
@@ -352,6 +374,7 @@ constexpr ShapeRule kRules[] = {
     {9, [](GameState& g, int o, int m) { return descendFromThirdLine(g, o, m); }},
     {10, [](GameState& g, int o, int m) { return ataryIntoTerritory(g, o, m); }},
     {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
+    {13, [](GameState& g, int o, int m) { return escapeWithAtariOverTheHane(g, o, m); }},
     {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
     {17, [](GameState& g, int o, int m) { return blockThePushIntoTheArea(g, o, m); }},
     {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
