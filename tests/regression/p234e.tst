@@ -1,0 +1,269 @@
+# The first-line hane that puts the mover's first-line string in atari: the escape at the
+# point over the hane, which ataris it. Positions from games against GNU Go level 1; each
+# answer is GNU Go level 10's move. Columns A..J (no I), rows 1..9 bottom to top.
+# Entries marked * are not found at the level named: another rule or candidate comes first.
+
+boardsize 9
+komi 5.5
+
+# White escapes at H7 over black's hane J7, which ataris it (record 1/game015.sgf, move 32).
+clear_board
+play B F4
+play W D1
+play B G3
+play W A4
+play B G5
+play W D3
+play B D6
+play W G7
+play B B4
+play W H6
+play B A3
+play W J3
+play B H3
+play W J4
+play B H5
+play W H8
+play B B3
+play W D8
+play B C2
+play W J5
+play B D2
+play W D7
+play B H4
+play W C7
+play B J2
+play W J6
+play B H2
+play W E6
+play B G6
+play W E5
+play B J7
+1 genmove W
+#? [H7]
+
+# White escapes at H6 over black's hane J6, which ataris it (record 3/game007.sgf, move 28).
+clear_board
+play B A4
+play W F6
+play B G4
+play W J9
+play B C7
+play W E4
+play B B4
+play W E6
+play B B6
+play W G3
+play B H3
+play W F3
+play B G2
+play W F2
+play B H2
+play W H5
+play B H4
+play W H7
+play B G1
+play W J4
+play B G5
+play W G6
+play B J3
+play W D8
+play B J8
+play W J5
+play B J6
+2 genmove W
+#? [H6]
+
+# White escapes at C2 over black's hane C1, which ataris it (record 3/game007.sgf, move 68).
+clear_board
+play B A4
+play W F6
+play B G4
+play W J9
+play B C7
+play W E4
+play B B4
+play W E6
+play B B6
+play W G3
+play B H3
+play W F3
+play B G2
+play W F2
+play B H2
+play W H5
+play B H4
+play W H7
+play B G1
+play W J4
+play B G5
+play W G6
+play B J3
+play W D8
+play B J8
+play W J5
+play B J6
+play W H6
+play B H8
+play W J1
+play B G8
+play W E8
+play B F8
+play W C3
+play B B5
+play W C8
+play B J7
+play W F7
+play B E9
+play W D9
+play B F9
+play W H9
+play B B8
+play W B2
+play B B7
+play W B9
+play B C4
+play W B3
+play B A8
+play W A6
+play B D7
+play W E7
+play B G9
+play W D6
+play B D3
+play W D4
+play B E2
+play W D2
+play B A9
+play W D5
+play B F1
+play W D1
+play B E1
+play W F5
+play B E3
+play W F4
+play B C1
+3 genmove W
+#? [C2]*
+
+# White escapes at B7 over black's hane A7, which ataris it (record 3/game023.sgf, move 50).
+clear_board
+play B F9
+play W J1
+play B B4
+play W C7
+play B F5
+play W E7
+play B D4
+play W G7
+play B D8
+play W H5
+play B C3
+play W D7
+play B C8
+play W B8
+play B E8
+play W G3
+play B C6
+play W E3
+play B F8
+play W F7
+play B G8
+play W H8
+play B J2
+play W B6
+play B J8
+play W H7
+play B H2
+play W H3
+play B G2
+play W F2
+play B H1
+play W J3
+play B C5
+play W D2
+play B D6
+play W B2
+play B G1
+play W E5
+play B E6
+play W E4
+play B F6
+play W C2
+play B F1
+play W E1
+play B B5
+play W A6
+play B A5
+play W B3
+play B A7
+4 genmove W
+#? [B7]
+
+# Black escapes at E2 over white's hane E1, which ataris it (record 3/game028.sgf, move 63).
+clear_board
+play B H2
+play W G1
+play B H4
+play W C7
+play B F2
+play W G6
+play B F5
+play W E5
+play B F7
+play W C4
+play B D2
+play W B5
+play B D8
+play W C8
+play B F6
+play W E8
+play B F8
+play W E7
+play B E9
+play W D7
+play B D9
+play W E6
+play B B3
+play W F4
+play B C9
+play W B9
+play B F9
+play W G3
+play B G5
+play W H6
+play B H8
+play W G2
+play B C3
+play W H3
+play B H5
+play W G7
+play B D4
+play W J5
+play B J4
+play W B8
+play B J3
+play W E4
+play B E3
+play W D5
+play B B4
+play W H7
+play B C5
+play W C6
+play B C4
+play W A5
+play B A4
+play W H1
+play B B6
+play W J8
+play B G8
+play W B7
+play B A6
+play W A7
+play B J2
+play W F3
+play B F1
+play W E1
+5 genmove B
+#? [E2]
+
