@@ -1,8 +1,8 @@
 // The boundary rules that net a two-liberty string at the knight's move, and those that
 // answer the other's stone just played: the connection against a peep and the block of a
-// push into the mover's area, and the escape from the first-line hane's atari that
-// ataris the hane. Each case runs in all eight orientations of its picture;
-// black is the mover. Stones get status 20, empty points
+// push into the mover's area, the escape from the first-line hane's atari that ataris the
+// hane, and the hane under the other's second-line contact. Each case runs in all eight
+// orientations of its picture; black is the mover. Stones get status 20, empty points
 // 3000 (nobody's), then the listed points get the listed codes.
 
 #include <gtest/gtest.h>
@@ -81,6 +81,19 @@ constexpr const char* kHaneAtari = R"(
     O X X O . . . . .
     O O X . . . . . .
     . . O X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's contact (2,4), just played beside black's (2,3), has two liberties; the hane
+// under it at (1,4) ataris it.
+constexpr const char* kContact = R"(
+    . . . . . . . . .
+    . . X O . . . . .
+    . . . X . . . . .
     . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .
@@ -185,6 +198,42 @@ const BlockCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", {1, 4}, {}, {0, 0}, 13},
+    {"HaneUnderTheContactAtarisIt", kContact, {2, 4}, kBlackCorner, {1, 4}, 15, true},
+    // No territory of black's behind (2,3): the hane defends nothing.
+    {"ContactAwayFromTheAreaIsLeft", kContact, {2, 4}, {}, {0, 0}, 15},
+    // The contact is an old move; white's last move was elsewhere.
+    {"OldContactIsLeft", R"(
+        . . . . . . . . .
+        . . X O . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O .
+        . . . . . . . . .)", {8, 8}, kBlackCorner, {0, 0}, 15},
+    // Without black's (3,4) the contact keeps three liberties: the hane is no atari.
+    {"ContactWithThreeLibertiesIsLeft", R"(
+        . . . . . . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {2, 4}, kBlackCorner, {0, 0}, 15},
+    // White's (1,5) leaves the hane one liberty: it would be captured.
+    {"HaneThatDiesIsLeft", R"(
+        . . . . O . . . .
+        . . X O . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {2, 4}, kBlackCorner, {0, 0}, 15},
 };
 
 class BoundaryBlock : public ::testing::TestWithParam<BlockCase> {};

@@ -348,6 +348,22 @@ Point escapeWithAtariOverTheHane(GameState& g, int o, int m) {
     });
 }
 
+// Rule 15: the other's two-liberty second-line stone n, just played beside the mover's
+// living three-liberty second-line stone i, with the mover's territory on the first line
+// behind i: the hane under n on the first line (diagonal to i, an atari on n), when it
+// stands safely.
+Point haneUnderTheContact(GameState& g, int o, int m) {
+    const Point n = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
+    if (n <= 0 || g.board[n] != o || status(g, n) <= 0 || libs(g, n) != 2) return 0;
+    return alongEdges(g, n, 2, [&](const EdgeFrame& f, int side) -> Point {
+        const Point i = n - side;       // the mover's stone beside the contact
+        const Point D = n + f.f;        // the hane under the contact
+        if (!liveStone(g, m, i) || libs(g, i) != 3 || !isFree(g, D) || g.board[i + f.f] != EMPTY) return 0;
+        if (!settled(g, i + f.f) && !settled(g, i + f.f - side)) return 0;
+        return standsSafely(g, m, o, D) ? D : 0;
+    });
+}
+
 }  // namespace
 
 bool noWeakTouch(const GameState& g, int c, int s) {
@@ -375,6 +391,7 @@ constexpr ShapeRule kRules[] = {
     {10, [](GameState& g, int o, int m) { return ataryIntoTerritory(g, o, m); }},
     {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
     {13, [](GameState& g, int o, int m) { return escapeWithAtariOverTheHane(g, o, m); }},
+    {15, [](GameState& g, int o, int m) { return haneUnderTheContact(g, o, m); }},
     {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
     {17, [](GameState& g, int o, int m) { return blockThePushIntoTheArea(g, o, m); }},
     {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
