@@ -1,7 +1,7 @@
-# The first-line hane that puts the mover's first-line string in atari: the escape at the
-# point over the hane, which ataris it. Positions from games against GNU Go level 1; each
-# answer is GNU Go level 10's move. Columns A..J (no I), rows 1..9 bottom to top.
-# Entries marked * are not found at the level named: another rule or candidate comes first.
+# Boundary shapes against the other side's stone just played: the escape over a first-line hane
+# that ataris it, and the first-line hane under a second-line contact. Positions from games
+# against GNU Go level 1; each answer is GNU Go level 10's move. Columns A..J (no I), rows 1..9 bottom to top.
+# Entries marked * are not found at level 1: another rule or candidate comes first.
 
 boardsize 9
 komi 5.5
@@ -266,4 +266,109 @@ play B F1
 play W E1
 5 genmove B
 #? [E2]
+
+# Black hanes at A5 under white's second-line contact B5 (record 3/game033.sgf, move 21).
+clear_board
+play B G8
+play W D5
+play B F8
+play W G2
+play B F3
+play W G3
+play B D3
+play W G6
+play B D7
+play W F5
+play B B6
+play W C4
+play B D6
+play W C3
+play B B4
+play W B3
+play B A4
+play W E6
+play B E8
+play W B5
+6 genmove B
+#? [A5]*
+
+# Black hanes at H1 under white's second-line contact H2 (record 3/game038.sgf, move 45).
+clear_board
+play B B3
+play W G4
+play B H5
+play W B6
+play B E3
+play W F6
+play B G7
+play W E5
+play B F7
+play W H4
+play B G6
+play W G5
+play B J6
+play W E6
+play B G2
+play W E7
+play B F8
+play W C7
+play B E8
+play W D8
+play B D4
+play W B4
+play B C4
+play W A4
+play B A3
+play W B5
+play B F3
+play W D5
+play B D9
+play W C8
+play B C9
+play W B9
+play B E9
+play W B8
+play B J4
+play W J3
+play B J5
+play W J7
+play B H8
+play W H6
+play B G9
+play W C5
+play B H3
+play W H2
+7 genmove B
+#? [H1]*
+
+# Black hanes at E9 under white's second-line contact E8 (record 7/game020.sgf, move 27).
+clear_board
+play B H8
+play W D3
+play B F1
+play W D4
+play B F3
+play W E6
+play B F8
+play W C6
+play B G6
+play W E2
+play B G3
+play W F2
+play B G2
+play W E1
+play B G1
+play W E3
+play B D8
+play W B7
+play B F4
+play W B8
+play B C8
+play W D7
+play B B9
+play W C7
+play B F5
+play W E8
+8 genmove B
+#? [E9]
 
