@@ -1,9 +1,10 @@
 // The boundary rules that net a two-liberty string at the knight's move, and those that
 // answer the other's stone just played: the connection against a peep and the block of a
 // push into the mover's area, the escape from the first-line hane's atari that ataris the
-// hane, and the hane under the other's second-line contact. Each case runs in all eight
-// orientations of its picture; black is the mover. Stones get status 20, empty points
-// 3000 (nobody's), then the listed points get the listed codes.
+// hane, the hane under the other's second-line contact and the hane on top of its
+// second-line crawl. Each case runs in all eight orientations of its picture; black is
+// the mover. Stones get status 20, empty points 3000 (nobody's), then the listed points
+// get the listed codes.
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,20 @@ constexpr const char* kContact = R"(
     . . . . . . . . .
     . . . . . . . . .
     . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's second-line stone (2,4), just played beside black's (2,3), with three liberties;
+// black's wall on row 7 stands for the game played so far (more than 20 moves). Black's
+// hane on top, at (3,4), keeps white low.
+constexpr const char* kCrawl = R"(
+    . . . . . . . . .
+    . . X O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    X X X X X X X X X
     . . . . . . . . .
     . . . . . . . . .)";
 
@@ -234,6 +249,40 @@ const BlockCase kCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", {2, 4}, kBlackCorner, {0, 0}, 15},
+    {"HaneOnTopOfTheCrawl", kCrawl, {2, 4}, {}, {3, 4}, 24},
+    // The same two stones at the start of a game (no wall, few moves): no boundary yet.
+    {"CrawlInTheOpeningIsLeft", R"(
+        . . . . . . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {2, 4}, {}, {0, 0}, 24},
+    // The crawl is an old move; white's last move was elsewhere.
+    {"OldCrawlIsLeft", R"(
+        . . . . . . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        X X X X X X X X X
+        . . . . . . . . .
+        . . . . . . . . .)", {5, 5}, {}, {0, 0}, 24},
+    // White's (3,5) and (4,4) leave the hane one liberty: it would be captured.
+    {"HaneOnTopThatDiesIsLeft", R"(
+        . . . . . . . . .
+        . . X O . . . . .
+        . . . . O . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        X X X X X X X X X
+        . . . . . . . . .
+        . . . . . . . . .)", {2, 4}, {}, {0, 0}, 24},
 };
 
 class BoundaryBlock : public ::testing::TestWithParam<BlockCase> {};

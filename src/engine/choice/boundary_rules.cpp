@@ -378,6 +378,26 @@ bool noWeakTouch(const GameState& g, int c, int s) {
 
 namespace {
 
+// Rule 24: the other's three-liberty second-line stone i, just played with none of the
+// mover's weak stones touching it, beside the mover's living stone on the second line: the
+// hane on top of it, on the third-line point over i, where that hane stands safely. An
+// endgame shape: in the first 20 moves the second line is no boundary yet.
+Point haneOnTopOfTheCrawl(GameState& g, int o, int m) {
+    constexpr int kEndgameFrom = 20;
+    const Point i = g.moveCount >= kEndgameFrom ? g.moveList[g.moveCount] : 0;
+    if (i <= 0 || g.board[i] != o || libs(g, i) != 3 || status(g, i) <= 0) return 0;
+    if (!noWeakTouch(g, m, g.stringId[i])) return 0;
+    return alongEdges(g, i, 2, [&](const EdgeFrame& f, int side) -> Point {
+        const Point x = i - f.f;  // the point over the crawling stone
+        if (!liveStone(g, m, i + side) || !isFree(g, x)) return 0;
+        return standsSafely(g, m, o, x) ? x : 0;
+    });
+}
+
+}  // namespace
+
+namespace {
+
 // The rules in the order they are tried.
 constexpr ShapeRule kRules[] = {
     {1, [](GameState& g, int o, int m) { return slideFromThirdLine(g, o, m); }},
@@ -398,6 +418,7 @@ constexpr ShapeRule kRules[] = {
     {19, [](GameState& g, int o, int m) { return blockTheSlideDiagonally(g, o, m); }},
     {20, [](GameState& g, int o, int m) { return blockTwoAhead(g, o, m); }},
     {21, [](GameState& g, int o, int m) { return blockTheIntrusion(g, o, m); }},
+    {24, [](GameState& g, int o, int m) { return haneOnTopOfTheCrawl(g, o, m); }},
     {25, [](GameState& g, int o, int m) { return haneOrDescend(g, o, m); }},
 };
 
