@@ -1,6 +1,7 @@
 # Boundary shapes against the other side's stone just played: the escape over a first-line hane
-# that ataris it, and the first-line hane under a second-line contact. Positions from games
-# against GNU Go level 1; each answer is GNU Go level 10's move. Columns A..J (no I), rows 1..9 bottom to top.
+# that ataris it, the first-line hane under a second-line contact and the hane on top of a
+# second-line stone. Positions from games against GNU Go level 1; each answer is GNU Go
+# level 10's move. Columns A..J (no I), rows 1..9 bottom to top.
 # Entries marked * are not found at level 1: another rule or candidate comes first.
 
 boardsize 9
@@ -371,4 +372,136 @@ play B F5
 play W E8
 8 genmove B
 #? [E9]
+
+# White hanes at C3 on top of black's second-line stone C2 just played (record 1/game019.sgf, move 22).
+clear_board
+play B H8
+play W D3
+play B F1
+play W D4
+play B F7
+play W D7
+play B E5
+play W E2
+play B F2
+play W F3
+play B G2
+play W G3
+play B G4
+play W H2
+play B G6
+play W D5
+play B E1
+play W D1
+play B C1
+play W D2
+play B C2
+9 genmove W
+#? [C3]
+
+# Black hanes at G7 on top of white's second-line stone H7 just played (record 1/game030.sgf, move 25).
+clear_board
+play B E3
+play W E1
+play B J6
+play W H3
+play B F5
+play W E7
+play B H4
+play W E2
+play B G3
+play W H2
+play B F2
+play W G4
+play B F4
+play W G2
+play B F3
+play W G5
+play B G6
+play W H5
+play B J4
+play W J3
+play B J5
+play W J7
+play B H6
+play W H7
+10 genmove B
+#? [G7]
+
+# White hanes at C8 on top of black's second-line stone B8 just played (record 3/game006.sgf, move 46).
+clear_board
+play B F4
+play W C9
+play B B4
+play W H3
+play B H4
+play W F6
+play B G2
+play W C5
+play B G3
+play W H2
+play B G7
+play W F7
+play B G6
+play W G8
+play B H8
+play W D7
+play B C4
+play W G5
+play B F5
+play W H5
+play B H6
+play W J6
+play B H7
+play W J4
+play B G4
+play W J7
+play B D4
+play W J8
+play B J5
+play W H5
+play B H9
+play W J5
+play B H1
+play W G5
+play B F8
+play W E8
+play B G9
+play W E6
+play B A7
+play W B7
+play B A6
+play W B6
+play B A5
+play W D5
+play B B8
+11 genmove W
+#? [C8]*
+
+# Black hanes at C7 on top of white's second-line stone C8 just played (record 3/game020.sgf, move 23).
+clear_board
+play B H8
+play W D3
+play B F1
+play W D4
+play B F3
+play W E6
+play B F8
+play W C6
+play B G6
+play W E2
+play B G3
+play W F2
+play B G2
+play W E3
+play B D8
+play W E1
+play B B7
+play W G1
+play B F4
+play W H1
+play B B6
+play W C8
+12 genmove B
+#? [C7]*
 
