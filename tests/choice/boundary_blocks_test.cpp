@@ -1,8 +1,10 @@
 // The boundary rules that net a two-liberty string at the knight's move, and those that
 // answer the other's stone just played: the connection against a peep and the block of a
-// push into the mover's area. Each case runs in all eight orientations of its picture;
-// black is the mover. Stones get status 20, empty points
-// 3000 (nobody's), then the listed points get the listed codes.
+// push into the mover's area, the escape from the first-line hane's atari that ataris the
+// hane, the hane under the other's second-line contact and the hane on top of its
+// second-line crawl. Each case runs in all eight orientations of its picture; black is
+// the mover. Stones get status 20, empty points 3000 (nobody's), then the listed points
+// get the listed codes.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,46 @@ constexpr const char* kFirstLineHane = R"(
 const std::vector<std::pair<Cell, int>> kBlackCorner = {
     {{1, 1}, 5000}, {{1, 2}, 5000}, {{1, 3}, 5000}, {{2, 1}, 5000}, {{2, 2}, 5000}};
 
+// White's first-line hane (1,4), just played, puts black's string (1,2)-(1,3)-(2,3) in
+// atari; its last liberty is (2,4), and black's (3,4) waits beside it.
+constexpr const char* kHaneAtari = R"(
+    O X X O . . . . .
+    O O X . . . . . .
+    . . O X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's contact (2,4), just played beside black's (2,3), has two liberties; the hane
+// under it at (1,4) ataris it.
+constexpr const char* kContact = R"(
+    . . . . . . . . .
+    . . X O . . . . .
+    . . . X . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .)";
+
+// White's second-line stone (2,4), just played beside black's (2,3), with three liberties;
+// black's wall on row 7 stands for the game played so far (more than 20 moves). Black's
+// hane on top, at (3,4), keeps white low.
+constexpr const char* kCrawl = R"(
+    . . . . . . . . .
+    . . X O . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    . . . . . . . . .
+    X X X X X X X X X
+    . . . . . . . . .
+    . . . . . . . . .)";
+
 const BlockCase kCases[] = {
     {"KnightsMoveNetsTheTwoLibertyString", kKnightsNet, {9, 9}, {}, {7, 8}, 7, true},
     // Without white's (6,8) the corner stones cannot get out even now: no net is needed.
@@ -135,6 +177,112 @@ const BlockCase kCases[] = {
         . . . . . . . . .
         . . . . . . . O .
         . . . . . . . . .)", {8, 8}, kBlackCorner, {0, 0}, 17},
+    // White's hane (1,4) puts black's (1,2)-(1,3)-(2,3) in atari; its last liberty (2,4),
+    // over the hane, is the escape that ataris the hane stone.
+    {"EscapeOverTheHaneAtarisIt", kHaneAtari, {1, 4}, {}, {2, 4}, 13, true},
+    // The same stones, but white's last move was elsewhere: the hane is old news.
+    {"OldAtariingHaneIsLeft", R"(
+        O X X O . . . . .
+        O O X . . . . . .
+        . . O X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O .
+        . . . . . . . . .)", {8, 8}, {}, {0, 0}, 13},
+    // Without white's (3,3) black's string keeps two liberties: the hane takes nothing yet.
+    {"HaneWithoutAtariIsLeft", R"(
+        O X X O . . . . .
+        O O X . . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {1, 4}, {}, {0, 0}, 13},
+    // White's (2,5) and (3,5) make the escape at (2,4) a stone that is captured anyway.
+    {"EscapeThatDiesIsLeft", R"(
+        O X X O . . . . .
+        O O X . O . . . .
+        . . O . O . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {1, 4}, {}, {0, 0}, 13},
+    {"HaneUnderTheContactAtarisIt", kContact, {2, 4}, kBlackCorner, {1, 4}, 15, true},
+    // No territory of black's behind (2,3): the hane defends nothing.
+    {"ContactAwayFromTheAreaIsLeft", kContact, {2, 4}, {}, {0, 0}, 15},
+    // The contact is an old move; white's last move was elsewhere.
+    {"OldContactIsLeft", R"(
+        . . . . . . . . .
+        . . X O . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . O .
+        . . . . . . . . .)", {8, 8}, kBlackCorner, {0, 0}, 15},
+    // Without black's (3,4) the contact keeps three liberties: the hane is no atari.
+    {"ContactWithThreeLibertiesIsLeft", R"(
+        . . . . . . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {2, 4}, kBlackCorner, {0, 0}, 15},
+    // White's (1,5) leaves the hane one liberty: it would be captured.
+    {"HaneThatDiesIsLeft", R"(
+        . . . . O . . . .
+        . . X O . . . . .
+        . . . X . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {2, 4}, kBlackCorner, {0, 0}, 15},
+    {"HaneOnTopOfTheCrawl", kCrawl, {2, 4}, {}, {3, 4}, 24},
+    // The same two stones at the start of a game (no wall, few moves): no boundary yet.
+    {"CrawlInTheOpeningIsLeft", R"(
+        . . . . . . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", {2, 4}, {}, {0, 0}, 24},
+    // The crawl is an old move; white's last move was elsewhere.
+    {"OldCrawlIsLeft", R"(
+        . . . . . . . . .
+        . . X O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . . . . . .
+        X X X X X X X X X
+        . . . . . . . . .
+        . . . . . . . . .)", {5, 5}, {}, {0, 0}, 24},
+    // White's (3,5) and (4,4) leave the hane one liberty: it would be captured.
+    {"HaneOnTopThatDiesIsLeft", R"(
+        . . . . . . . . .
+        . . X O . . . . .
+        . . . . O . . . .
+        . . . O . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        X X X X X X X X X
+        . . . . . . . . .
+        . . . . . . . . .)", {2, 4}, {}, {0, 0}, 24},
 };
 
 class BoundaryBlock : public ::testing::TestWithParam<BlockCase> {};

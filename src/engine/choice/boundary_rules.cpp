@@ -326,6 +326,44 @@ Point blockThePushIntoTheArea(GameState& g, int o, int m) {
     return 0;
 }
 
+// True when x touches a stone of the string at i.
+bool touchesString(const GameState& g, Point x, Point i) {
+    for (int d : kNeighbourSteps)
+        if (g.stringId[x + d] == g.stringId[i] && isStone(g, x + d)) return true;
+    return false;
+}
+
+// Rule 13: the other's first-line stone h, just played with two liberties, puts the mover's
+// living first-line string i beside it in atari, and the string's last liberty x is the
+// second-line point over h (diagonal to i): the escape at x is also the atari on h. Played
+// when the escaping stone stands safely.
+Point escapeWithAtariOverTheHane(GameState& g, int o, int m) {
+    const Point h = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
+    if (h <= 0 || g.board[h] != o || libs(g, h) != 2) return 0;
+    return alongEdges(g, h, 1, [&](const EdgeFrame& f, int side) -> Point {
+        const Point i = h - side;     // the mover's first-line stone beside the hane
+        const Point x = h - f.f;      // the point over the hane, diagonal to i
+        if (!liveStone(g, m, i) || libs(g, i) != 1 || !isFree(g, x) || !touchesString(g, x, i)) return 0;
+        return standsSafely(g, m, o, x) ? x : 0;
+    });
+}
+
+// Rule 15: the other's two-liberty second-line stone n, just played beside the mover's
+// living three-liberty second-line stone i, with the mover's territory on the first line
+// behind i: the hane under n on the first line (diagonal to i, an atari on n), when it
+// stands safely.
+Point haneUnderTheContact(GameState& g, int o, int m) {
+    const Point n = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
+    if (n <= 0 || g.board[n] != o || status(g, n) <= 0 || libs(g, n) != 2) return 0;
+    return alongEdges(g, n, 2, [&](const EdgeFrame& f, int side) -> Point {
+        const Point i = n - side;       // the mover's stone beside the contact
+        const Point D = n + f.f;        // the hane under the contact
+        if (!liveStone(g, m, i) || libs(g, i) != 3 || !isFree(g, D) || g.board[i + f.f] != EMPTY) return 0;
+        if (!settled(g, i + f.f) && !settled(g, i + f.f - side)) return 0;
+        return standsSafely(g, m, o, D) ? D : 0;
+    });
+}
+
 }  // namespace
 
 bool noWeakTouch(const GameState& g, int c, int s) {
@@ -337,6 +375,26 @@ bool noWeakTouch(const GameState& g, int c, int s) {
         return false;
     });
 }
+
+namespace {
+
+// Rule 24: the other's three-liberty second-line stone i, just played with none of the
+// mover's weak stones touching it, beside the mover's living stone on the second line: the
+// hane on top of it, on the third-line point over i, where that hane stands safely. An
+// endgame shape: in the first 20 moves the second line is no boundary yet.
+Point haneOnTopOfTheCrawl(GameState& g, int o, int m) {
+    constexpr int kEndgameFrom = 20;
+    const Point i = g.moveCount >= kEndgameFrom ? g.moveList[g.moveCount] : 0;
+    if (i <= 0 || g.board[i] != o || libs(g, i) != 3 || status(g, i) <= 0) return 0;
+    if (!noWeakTouch(g, m, g.stringId[i])) return 0;
+    return alongEdges(g, i, 2, [&](const EdgeFrame& f, int side) -> Point {
+        const Point x = i - f.f;  // the point over the crawling stone
+        if (!liveStone(g, m, i + side) || !isFree(g, x)) return 0;
+        return standsSafely(g, m, o, x) ? x : 0;
+    });
+}
+
+}  // namespace
 
 namespace {
 
@@ -352,12 +410,15 @@ constexpr ShapeRule kRules[] = {
     {9, [](GameState& g, int o, int m) { return descendFromThirdLine(g, o, m); }},
     {10, [](GameState& g, int o, int m) { return ataryIntoTerritory(g, o, m); }},
     {11, [](GameState& g, int o, int m) { return saveTwoLibertyString(g, o, m); }},
+    {13, [](GameState& g, int o, int m) { return escapeWithAtariOverTheHane(g, o, m); }},
+    {15, [](GameState& g, int o, int m) { return haneUnderTheContact(g, o, m); }},
     {16, [](GameState& g, int o, int m) { return blockSecondLinePush(g, o, m); }},
     {17, [](GameState& g, int o, int m) { return blockThePushIntoTheArea(g, o, m); }},
     {18, [](GameState& g, int, int m) { return keepOutsideLiberty(g, m); }},
     {19, [](GameState& g, int o, int m) { return blockTheSlideDiagonally(g, o, m); }},
     {20, [](GameState& g, int o, int m) { return blockTwoAhead(g, o, m); }},
     {21, [](GameState& g, int o, int m) { return blockTheIntrusion(g, o, m); }},
+    {24, [](GameState& g, int o, int m) { return haneOnTopOfTheCrawl(g, o, m); }},
     {25, [](GameState& g, int o, int m) { return haneOrDescend(g, o, m); }},
 };
 
