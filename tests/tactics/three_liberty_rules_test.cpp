@@ -134,7 +134,8 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .)", BLACK, 5, 5, 0},
     // White's second-line stone C2 beside black's strong D2: black's hane at C3 leaves
-    // it two liberties on the second line, where it cannot get out.
+    // it two liberties on the second line, where it cannot get out (3). C2 is also the
+    // stone just attached to D2, so the hane at a fresh attachment adds its group (1).
     {"hane at the head of a stone that then dies", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -144,7 +145,7 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . O X . . . . .
-        . . . . . . . . .)", BLACK, 7, 3, 3},
+        . . . . . . . . .)", BLACK, 7, 3, 4},
     {"hane at the head: black's D2 is short of liberties itself", R"(
         . . . . . . . . .
         . . . . . . . . .
@@ -368,6 +369,58 @@ const Case kThreeLibertyCases[] = {
         . O O . . . . . .
         . . . . O . . . .
         . . . . . . . . .)", WHITE, 6, 7, 0},
+    // White has just attached at E6 to black's lone E5: black hanes at F6, diagonal to its
+    // stone, into open space. Score: E6's group (1).
+    {"hane at a fresh attachment", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", BLACK, 4, 6, 1, {}, 4, 5},
+    {"hane at an attachment: the attaching stone was not the last move", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . O . . . X . .
+        . . . . . . . . .)", BLACK, 4, 6, 0, {}, 8, 3},
+    {"hane at an attachment: a white stone stands beside the hane point", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . O . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . . .)", BLACK, 4, 6, 0, {}, 4, 5},
+    {"hane at an attachment: black's stone is already short of liberties", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . O X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . X .
+        . . . . . . . . .)", BLACK, 4, 6, 0, {}, 4, 5},
+    {"hane at an attachment: only the side attached to hanes", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . O . . . .
+        . . . . X . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .)", WHITE, 4, 6, 0, {}, 4, 5},
     // Black's hane at C6 under white's C7 leaves it two liberties beside black's
     // three-liberty stones C6 and D7, and black could take it: white extends at B7 to
     // four liberties. Each black stone beside it adds its size and C7's (1 + 1). (A game

@@ -1,8 +1,9 @@
 // Shape rules around strings with exactly three liberties: the link of a knight's
 // move that a hane keeps, the hane that leaves a string near the edge in a ladder, the
-// second-line blocks, cuts and escapes beside the edge, the diagonal extension, the
-// point between two own three-liberty stones that a cut would split, the escape of the
-// mover's short string beside a three-liberty string, and the connection beside a wedge.
+// second-line blocks, cuts and escapes beside the edge, the hane at a fresh attachment,
+// the diagonal extension, the point between two own three-liberty stones that a cut
+// would split, the escape of the mover's short string beside a three-liberty string,
+// and the connection beside a wedge.
 
 #include <utility>
 
@@ -121,6 +122,18 @@ void descendBesideDeadStone(const View& v) {
     propose(v.g, v.at(1, 0), v.g.stringSize[v.id(0, 2)] + 2);
 }
 
+// Rule 10, for the opponent's stone p just played: a lone stone attached to the mover's
+// stone at (0, -1). The mover hanes at (1, 0), a liberty of p diagonal to its stone, where
+// the points beyond and around are empty, the hane stone is safe and the attached-to stone
+// keeps its room.
+void haneAtAttachment(const View& v) {
+    if (v.mine || v.p != v.g.moveList[v.g.moveCount] || v.size() != 1) return;
+    if (!v.oppAt(0, -1) || v.libs(0, -1) < 3 || !v.free(1, 0)) return;
+    if (!v.empty(2, 0) || !v.empty(1, 1) || !v.empty(1, -1)) return;
+    if (tryMove(v.g, v.opp, v.own, v.g.moveCount, v.at(1, 0))) return;
+    propose(v.g, v.at(1, 0), v.group());
+}
+
 // Rule 11: p and an own three-liberty stone on its diagonal extend into open space.
 void diagonalPairExtension(const View& v) {
     if (!v.ownAt(1, 1) || v.libs(1, 1) != 3) return;
@@ -219,6 +232,7 @@ void threeLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, analysis::kEightFrames, runOutAboveSecondLine);
     everyFrame(g, p, analysis::kEightFrames, cutBehindSecondLine);
     everyFrame(g, p, analysis::kEightFrames, descendBesideDeadStone);
+    everyFrame(g, p, kTurnsAndMirrors, haneAtAttachment);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
     shortNeighbours(g, p);
