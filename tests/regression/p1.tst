@@ -533,7 +533,7 @@ play B E6
 play W E5
 play B F1
 13 genmove W
-#? [G1]*
+#? [G1]
 
 # Endgame: white blocks at B9.
 clear_board

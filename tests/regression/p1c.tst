@@ -366,7 +366,7 @@ play B A5
 play W D5
 play B B8
 10 genmove W
-#? [C8]*
+#? [C8]
 
 # Black's H7 slides along the second line under white's third-line stone: white blocks diagonally at H6.
 clear_board

@@ -484,7 +484,7 @@ play B B1
 play W B2
 play B D1
 17 genmove W
-#? [E1]*
+#? [E1]
 
 # Black's first-line hane under white's two-liberty second-line stone: white blocks at C1.
 clear_board
@@ -596,7 +596,7 @@ play B J6
 play W J5
 play B D1
 19 genmove W
-#? [C1]*
+#? [C1]
 
 # White's single stone attached under black's third-line stone: black blocks at D8.
 clear_board
@@ -658,7 +658,7 @@ play W C7
 play B D6
 play W D8
 21 genmove B
-#? [E8]*
+#? [E8]
 
 # White's late second-line hane under black's third-line stone: black blocks at D8.
 clear_board

@@ -494,7 +494,7 @@ play W G3
 play B D3
 play W E2
 20 genmove B
-#? [D2]*
+#? [D2]
 
 
 # White descended to E1 beside black's D2: block at D1 before the hane comes.

@@ -369,7 +369,7 @@ play W E4
 play B H4
 play W J4
 10 genmove B
-#? [J5]*
+#? [J5]
 
 # White blocks at F9 the push just played into its area (record 1/game019.sgf, move 66).
 clear_board
@@ -487,7 +487,7 @@ play B E6
 play W D6
 play B C9
 12 genmove W
-#? [B9]*
+#? [B9]
 
 # White nets black's corner stone J1 at the knight's move H3 (record 1/game036.sgf, move 20).
 clear_board

@@ -476,7 +476,7 @@ play B A5
 play W D5
 play B B8
 11 genmove W
-#? [C8]*
+#? [C8]
 
 # Black hanes at C7 on top of white's second-line stone C8 just played (record 3/game020.sgf, move 23).
 clear_board
