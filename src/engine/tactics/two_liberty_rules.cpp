@@ -428,9 +428,17 @@ void cutFromFriend(const View& v) {
 //   a value the analysis never writes (group codes are 10 and up, race and weak-group
 //   stones 2 and 5-8, the readers' dead marks negative), so they could never fire;
 // - rule 10: its point carries the mover's suicide mark, which propose() refuses;
-// - rules 3, 23 and 35: in positions where their cells hold, GNU Go level 10
-//   answered elsewhere almost every time (rule 35 read as the jump along the first or
-//   second line toward a mover's stone two points beyond: in none of seven);
+// - rule 35, read as the jump along the first or second line toward a mover's stone
+//   two points beyond: GNU Go level 10 listed the point in none of seven positions;
+// - rule 3, read as the string with one liberty in its own two-point eye and the other
+//   outside, where the outside atari would leave it to fill its eye and be taken: the
+//   owner's guard at the outside liberty was among GNU Go's moves in 1 of 24 game
+//   positions, the attacker's placement in the eye in 3 of 17 (1 of 7 and 1 of 5 with
+//   the last move beside the shape and the owner's fill of the other eye point also
+//   failing);
+// - rule 23 (its answer read as the point diagonal to p between its own stones): in
+//   the replayed games the eight stone cells held, but never with that point free
+//   with five liberties and the point two lines up open for the other side;
 // - rule 34, read as the second-line point diagonal to a first-line stone under an
 //   OPP wall: its cells never held in replayed games;
 // - rule 29, read as the first-line slide to the 1-2 point under an OPP stone on the
