@@ -21,9 +21,7 @@ using namespace rules;
 
 namespace {
 
-struct Cell {
-    int r, c;
-};
+using choicetest::Cell;
 
 struct BlockCase {
     const char* name;
@@ -291,14 +289,7 @@ TEST_P(BoundaryBlock, RuleGivesItsPointInEveryOrientation) {
     const BlockCase& c = GetParam();
     for (int k = 0; k < 8; ++k) {
         SCOPED_TRACE("orientation " + std::to_string(k));
-        auto g = fixture::newGame();
-        fixture::setupBoard(*g, choicetest::transformed(c.picture, k), BLACK,
-                            choicetest::mapAt(c.lastMove.r, c.lastMove.c, k));
-        g->computerIsBlack = 1;
-        tactics::perStringFacts(*g);
-        for (Point p = 0; p < kGridCells; ++p)
-            if (onBoard(*g, p)) g->pointStatus[p] = g->board[p] == EMPTY ? 3000 : 20;
-        for (auto [cell, s] : c.statuses) g->pointStatus[choicetest::mapAt(cell.r, cell.c, k)] = s;
+        auto g = choicetest::orientedGame(c.picture, c.lastMove, c.statuses, k);
         if (c.alone) {
             EXPECT_EQ(choice::boundaryRule(*g, WHITE, BLACK, c.rule), choicetest::mapAt(c.expected.r, c.expected.c, k));
             continue;

@@ -3,9 +3,12 @@
 // grid, with the matching map of fixture points, so a shape test can run in every
 // orientation from one drawing.
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/tactics/reading.h"
 #include "support/board_fixture.h"
 
 namespace choicetest {
@@ -45,6 +48,26 @@ inline std::string transformed(const std::string& picture, int k) {
         text += "\n";
     }
     return text;
+}
+
+// A cell of a test picture, row and column 1..9.
+struct Cell {
+    int r, c;
+};
+
+// The picture under symmetry k with black to move and the computer black, the last move
+// on lastMove: stones get status 20, empty points 3000 (nobody's), then the listed cells
+// the listed codes.
+inline std::unique_ptr<rules::GameState> orientedGame(const char* picture, Cell lastMove,
+                                                      const std::vector<std::pair<Cell, int>>& statuses, int k) {
+    auto g = fixture::newGame();
+    fixture::setupBoard(*g, transformed(picture, k), rules::BLACK, mapAt(lastMove.r, lastMove.c, k));
+    g->computerIsBlack = 1;
+    tactics::perStringFacts(*g);
+    for (rules::Point p = 0; p < rules::kGridCells; ++p)
+        if (rules::onBoard(*g, p)) g->pointStatus[p] = g->board[p] == rules::EMPTY ? 3000 : 20;
+    for (auto [cell, s] : statuses) g->pointStatus[mapAt(cell.r, cell.c, k)] = s;
+    return g;
 }
 
 }  // namespace choicetest

@@ -147,6 +147,27 @@ bool capturableAfterReply(GameState& g, int a, int b, Point x, Point s) {
     return tactics::stringAfterReply(g, a, b, x, s);
 }
 
+// Rule 7: the other side's stone just played stands across the empty, unsettled point x
+// from a living stone of the other colour, and x touches an empty point of the mover's
+// area: the mover blocks at x before the push walks into its area, when the block stands.
+Point blockThePush(GameState& g, int o, int m) {
+    const Point p = g.moveList[g.moveCount];
+    if (p <= 0 || g.board[p] != o) return 0;
+    return walkStones(g, [&](Point i) -> Point {
+        if (status(g, i) <= 0) return 0;
+        for (int d : {1, 21}) {
+            const Point x = i + d;
+            if (i != p && x + d != p) continue;
+            if (!isFree(g, x) || settled(g, x) || !liveStone(g, g.board[i] ^ 4, x + d)) continue;
+            for (int a : {across(d), -across(d)}) {
+                const bool intoArea = g.board[x + a] == EMPTY && leansTo(g, m, x + a);
+                if (intoArea && isStone(g, x - a) && standsSafely(g, m, o, x)) return x;
+            }
+        }
+        return 0;
+    });
+}
+
 // Rule 8: shorten the liberties of a boundary string of o whose remaining liberties all
 // lie in settled area, from beside a mover's stone diagonal to it.
 Point shortenBoundaryString(GameState& g, int o, int m) {
@@ -362,6 +383,7 @@ constexpr ShapeRule kRules[] = {
     {5, [](GameState& g, int o, int m) { return pressSharedLiberty(g, o, m); }},
     {10, [](GameState& g, int o, int m) { return shortStringAtTheArea(g, o, m); }},
     {6, [](GameState& g, int o, int m) { return settleWeakString(g, o, m); }},
+    {7, [](GameState& g, int o, int m) { return blockThePush(g, o, m); }},
     {8, [](GameState& g, int o, int m) { return shortenBoundaryString(g, o, m); }},
     {9, [](GameState& g, int o, int m) { return territory::blockTheDescent(g, o, m); }},
     {15, [](GameState& g, int o, int m) { return territory::cutOffTheInvader(g, o, m); }},
