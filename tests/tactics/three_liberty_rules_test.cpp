@@ -421,6 +421,58 @@ const Case kThreeLibertyCases[] = {
         . . . . . . . . .
         . . . . . . . . .
         . . . . . . . . .)", WHITE, 4, 6, 0, {}, 4, 5},
+    // White has just descended from D2 to D1 under black's D3-E3-E2: black's E2, backed
+    // by E3, blocks at E1 so the descent cannot crawl along the first line. Score 10.
+    {"block a first-line descent", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . . O X . . . .
+        . . . O . . . . .)", BLACK, 9, 5, 10, {}, 9, 4},
+    {"block a descent: the descent was not the last move", R"(
+        . . . . . . . . .
+        . . . . . . O . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . . O X . . . .
+        . . . O . . . . .)", BLACK, 9, 5, 0, {}, 2, 7},
+    {"block a descent: black's second-line stone has no stone behind it", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X . . . . .
+        . . . O X . . . .
+        . . . O . . . . .)", BLACK, 9, 5, 0, {}, 9, 4},
+    {"block a descent: white already stands two points along the first line", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . . O X . . . .
+        . . . O . O . . .)", BLACK, 9, 5, 0, {}, 9, 4},
+    {"block a descent: only the side descended against blocks", R"(
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . . . . . . .
+        . . . X X . . . .
+        . . . O X . . . .
+        . . . O . . . . .)", WHITE, 9, 5, 0, {}, 9, 4},
     // Black's hane at C6 under white's C7 leaves it two liberties beside black's
     // three-liberty stones C6 and D7, and black could take it: white extends at B7 to
     // four liberties. Each black stone beside it adds its size and C7's (1 + 1). (A game

@@ -1,9 +1,9 @@
 // Shape rules around strings with exactly three liberties: the link of a knight's
 // move that a hane keeps, the hane that leaves a string near the edge in a ladder, the
-// second-line blocks, cuts and escapes beside the edge, the hane at a fresh attachment,
-// the diagonal extension, the point between two own three-liberty stones that a cut
-// would split, the escape of the mover's short string beside a three-liberty string,
-// and the connection beside a wedge.
+// second-line blocks, cuts and escapes beside the edge, the first-line block of a
+// descent, the hane at a fresh attachment, the diagonal extension, the point between two
+// own three-liberty stones that a cut would split, the escape of the mover's short
+// string beside a three-liberty string, and the connection beside a wedge.
 
 #include <utility>
 
@@ -165,6 +165,19 @@ int friendsNear(const GameState& g, int c, Point x, int v) {
     return n;
 }
 
+// Rule 23 (frame: first step toward the edge, p on the first line): the opponent has
+// just descended to the first line at p from its second-line stone above it, beside the
+// mover's second-line stone that a third-line stone backs. The mover blocks on the first
+// line under its own stone, so the descent cannot crawl along the edge, when the block
+// stone cannot be captured.
+void blockFirstLineDescent(const View& v) {
+    if (v.mine || v.lineForward() != 1 || v.p != v.g.moveList[v.g.moveCount]) return;
+    if (!v.ownAt(-1, 0) || !v.oppAt(-1, 1) || !v.oppAt(-2, 1)) return;
+    if (!v.free(0, 1) || !v.empty(0, 2)) return;
+    if (tryMove(v.g, v.opp, v.own, v.g.moveCount, v.at(0, 1))) return;
+    propose(v.g, v.at(0, 1), 10);
+}
+
 // Rule 24, for the opponent's p: the mover's string n beside p, down to two liberties
 // against p's three, can be captured as it stands; it extends where it gets four or more
 // liberties (more than p has) and is not caught: the liberty giving more liberties, then
@@ -235,6 +248,7 @@ void threeLibertyStone(GameState& g, Point p) {
     everyFrame(g, p, kTurnsAndMirrors, haneAtAttachment);
     everyFrame(g, p, kTurnsAndMirrors, diagonalPairExtension);
     everyFrame(g, p, kTurns, cutBetweenThreeLiberties);
+    everyFrame(g, p, analysis::kEightFrames, blockFirstLineDescent);
     shortNeighbours(g, p);
     everyFrame(g, p, kTurnsAndMirrors, connectBesideWedge);
 }
