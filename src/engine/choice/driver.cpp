@@ -13,6 +13,7 @@
 #include "engine/choice/selector.h"
 #include "engine/choice/territory_rules.h"
 #include "rules/moves.h"
+#include "rules/repetition.h"
 #include "rules/strings.h"
 
 namespace choice {
@@ -181,6 +182,9 @@ int computerMove(GameState& g) {
     if (chosen == 0) return -1;
     // A point the position's marks refuse (suicide, ko) is never played: random choice instead.
     if (g.chosenMove > 0 && !isPlayable(g, g.chosenMove)) return -1;
+    // A move that brings back an earlier whole-board position would let a double ko go
+    // round for ever: the computer passes instead.
+    if (g.chosenMove > 0 && repeatsEarlierPosition(g, g.chosenMove, computer)) g.chosenMove = 0;
     return g.chosenMove;
 }
 
