@@ -7,6 +7,7 @@
 #include "engine/choice/edge_blocks.h"
 #include "engine/choice/rule_cells.h"
 #include "engine/tactics/reading.h"
+#include "engine/tactics/shape_cells.h"
 #include "rules/strings.h"
 
 namespace choice {
@@ -265,8 +266,8 @@ Point blockTheIntrusion(GameState& g, int o, int m) {
 // mover's strings (more than two liberties each, living): connect at x, when the other's
 // cut there would stand and the connection keeps two liberties and stays.
 Point connectAgainstThePeep(GameState& g, int o, int m) {
-    const Point p = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
-    if (p <= 0 || g.board[p] != o) return 0;
+    const Point p = otherStoneJustPlayed(g, o);
+    if (p == 0) return 0;
     for (int d : kNeighbourSteps) {
         const Point x = p + d;
         if (!isFree(g, x)) continue;
@@ -319,18 +320,11 @@ Point blockInFront(GameState& g, int o, int m, Point i, int d) {
 // Rule 17: the other's stone just played, with two to four liberties, beside the mover's
 // area: block it where it would push on into that area.
 Point blockThePushIntoTheArea(GameState& g, int o, int m) {
-    const Point i = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
-    if (i <= 0 || g.board[i] != o || libs(g, i) < 2 || libs(g, i) >= 5 || status(g, i) <= 0) return 0;
+    const Point i = otherStoneJustPlayed(g, o);
+    if (i == 0 || libs(g, i) < 2 || libs(g, i) >= 5 || status(g, i) <= 0) return 0;
     for (int d : kNeighbourSteps)
         if (Point x = blockInFront(g, o, m, i, d)) return x;
     return 0;
-}
-
-// True when x touches a stone of the string at i.
-bool touchesString(const GameState& g, Point x, Point i) {
-    for (int d : kNeighbourSteps)
-        if (g.stringId[x + d] == g.stringId[i] && isStone(g, x + d)) return true;
-    return false;
 }
 
 // Rule 13: the other's first-line stone h, just played with two liberties, puts the mover's
@@ -338,12 +332,12 @@ bool touchesString(const GameState& g, Point x, Point i) {
 // second-line point over h (diagonal to i): the escape at x is also the atari on h. Played
 // when the escaping stone stands safely.
 Point escapeWithAtariOverTheHane(GameState& g, int o, int m) {
-    const Point h = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
-    if (h <= 0 || g.board[h] != o || libs(g, h) != 2) return 0;
+    const Point h = otherStoneJustPlayed(g, o);
+    if (h == 0 || libs(g, h) != 2) return 0;
     return alongEdges(g, h, 1, [&](const EdgeFrame& f, int side) -> Point {
         const Point i = h - side;     // the mover's first-line stone beside the hane
         const Point x = h - f.f;      // the point over the hane, diagonal to i
-        if (!liveStone(g, m, i) || libs(g, i) != 1 || !isFree(g, x) || !touchesString(g, x, i)) return 0;
+        if (!liveStone(g, m, i) || libs(g, i) != 1 || !isFree(g, x) || !tactics::shape::touchesString(g, x, g.stringId[i])) return 0;
         return standsSafely(g, m, o, x) ? x : 0;
     });
 }
@@ -353,8 +347,8 @@ Point escapeWithAtariOverTheHane(GameState& g, int o, int m) {
 // behind i: the hane under n on the first line (diagonal to i, an atari on n), when it
 // stands safely.
 Point haneUnderTheContact(GameState& g, int o, int m) {
-    const Point n = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
-    if (n <= 0 || g.board[n] != o || status(g, n) <= 0 || libs(g, n) != 2) return 0;
+    const Point n = otherStoneJustPlayed(g, o);
+    if (n == 0 || status(g, n) <= 0 || libs(g, n) != 2) return 0;
     return alongEdges(g, n, 2, [&](const EdgeFrame& f, int side) -> Point {
         const Point i = n - side;       // the mover's stone beside the contact
         const Point D = n + f.f;        // the hane under the contact
@@ -384,8 +378,8 @@ namespace {
 // endgame shape: in the first 20 moves the second line is no boundary yet.
 Point haneOnTopOfTheCrawl(GameState& g, int o, int m) {
     constexpr int kEndgameFrom = 20;
-    const Point i = g.moveCount >= kEndgameFrom ? g.moveList[g.moveCount] : 0;
-    if (i <= 0 || g.board[i] != o || libs(g, i) != 3 || status(g, i) <= 0) return 0;
+    const Point i = g.moveCount >= kEndgameFrom ? otherStoneJustPlayed(g, o) : 0;
+    if (i == 0 || libs(g, i) != 3 || status(g, i) <= 0) return 0;
     if (!noWeakTouch(g, m, g.stringId[i])) return 0;
     return alongEdges(g, i, 2, [&](const EdgeFrame& f, int side) -> Point {
         const Point x = i - f.f;  // the point over the crawling stone

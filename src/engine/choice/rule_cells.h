@@ -28,6 +28,12 @@ inline bool settled(const GameState& g, Point x) { return g.pointStatus[x] > kSe
 // A stone of c with positive status on x.
 inline bool liveStone(const GameState& g, int c, Point x) { return g.board[x] == c && g.pointStatus[x] > 0; }
 
+// The stone just played when it is o's, else 0 (also after a pass or before any move).
+inline Point otherStoneJustPlayed(const GameState& g, int o) {
+    const Point i = g.moveCount > 0 ? g.moveList[g.moveCount] : 0;
+    return i > 0 && g.board[i] == o ? i : 0;
+}
+
 // try(c, x): the liberties of the string a stone of c on the empty point x would form.
 inline int tryPlay(GameState& g, int c, Point x) { return rules::libertiesAfterPlay(g, c, x); }
 

@@ -190,9 +190,8 @@ Point connectPeepedGap(GameState& g, int o, int m) {
 // since, and so is a stone nearer another edge (a corner point). With `lone` the stone i
 // is a single three-liberty stone just come in under the wall, with nothing behind it.
 Point blockCrawlUnderWall(GameState& g, int o, int m, int line, bool lone = false) {
-    if (g.moveCount < 1) return 0;
-    const Point i = g.moveList[g.moveCount];  // only the stone just played crawls
-    if (i <= 0 || g.board[i] != o || status(g, i) <= 0 || g.edgeLine[i] != line) return 0;
+    const Point i = otherStoneJustPlayed(g, o);  // only the stone just played crawls
+    if (i == 0 || status(g, i) <= 0 || g.edgeLine[i] != line) return 0;
     auto wall = [&](Point w) { return liveStone(g, m, w) && libs(g, w) > 1; };
     return alongEdges(g, i, line, [&](const EdgeFrame& f, int side) -> Point {
         const Point x = i + side;
@@ -314,8 +313,8 @@ Point cutDiagonalPair(GameState& g, int o, int m) {
 // is left: the cut behind the diagonal block would then be the other's, and the solid
 // block under i is the move.
 Point blockSlideUnderThirdLine(GameState& g, int o, int m) {
-    const Point last = g.moveList[g.moveCount];
-    if (last <= 0 || g.board[last] != o) return 0;
+    const Point last = otherStoneJustPlayed(g, o);
+    if (last == 0) return 0;
     return walkColour(g, m, [&](Point i) -> Point {
         if (status(g, i) <= 0 || !tactics::shape::noNeighbourOfColour(g, o, i)) return 0;
         return alongEdges(g, i, 3, [&](const EdgeFrame& f, int side) -> Point {

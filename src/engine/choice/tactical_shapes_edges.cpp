@@ -13,13 +13,6 @@ using analysis::EdgeFrame;
 
 namespace {
 
-// The stone just played when it is the other's, else 0.
-Point otherStoneJustPlayed(const GameState& g, int o) {
-    if (g.moveCount < 1) return 0;
-    const Point i = g.moveList[g.moveCount];
-    return i > 0 && g.board[i] == o ? i : 0;
-}
-
 // The other's stone i, just played on the line `line` from the edge, stands diagonally
 // under the mover's living stone T one line higher: block it at x under T, beside i on
 // the line, so that it cannot slide on into the mover's area behind x. The block must

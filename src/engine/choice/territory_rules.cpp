@@ -151,8 +151,8 @@ bool capturableAfterReply(GameState& g, int a, int b, Point x, Point s) {
 // from a living stone of the other colour, and x touches an empty point of the mover's
 // area: the mover blocks at x before the push walks into its area, when the block stands.
 Point blockThePush(GameState& g, int o, int m) {
-    const Point p = g.moveList[g.moveCount];
-    if (p <= 0 || g.board[p] != o) return 0;
+    const Point p = otherStoneJustPlayed(g, o);
+    if (p == 0) return 0;
     return walkStones(g, [&](Point i) -> Point {
         if (status(g, i) <= 0) return 0;
         for (int d : {1, 21}) {
